@@ -11,12 +11,30 @@ namespace {
 constexpr CLSID kXmlHttp60 = {0x88D96A0A, 0xF192, 0x11D4, {0xA6, 0x5F, 0x00, 0x40, 0x96, 0x32, 0x51, 0xE5}};
 constexpr IID kIXmlHttpRequest = {0xED8C108D, 0x4349, 0x11D2, {0x91, 0xA4, 0x00, 0xC0, 0x4F, 0x79, 0x69, 0xE8}};
 
-/// What the object that just failed has to say, or else Windows' words for the result.
+/// Words for the usual failures of an exchange, which Windows' own table of messages lacks. Each ends in a blank.
+TextView NetworkWords(HRESULT result) {
+    switch (result) {
+        case INET_E_INVALID_URL:
+            return u"The address is not valid. ";
+        case INET_E_CANNOT_CONNECT:
+        case INET_E_RESOURCE_NOT_FOUND:
+        case INET_E_DOWNLOAD_FAILURE:
+            return u"The host cannot be reached, or it broke off. ";
+        case INET_E_CONNECTION_TIMEOUT:
+            return u"The host did not answer in time. ";
+        case INET_E_INVALID_CERTIFICATE:
+            return u"The host's certificate is not trusted. ";
+        default:
+            return {};
+    }
+}
+
+/// What the object that just failed has to say, or else other words for the result.
 Text LastFailure(HRESULT result) {
     ComPtr<IErrorInfo> error;
     Bstr description;
     if (GetErrorInfo(0, error.Put()) == S_OK) error->GetDescription(description.Put());
-    return description.View().empty() ? Describe(result) : Text(description.View());
+    return description.View().empty() ? Concat(NetworkWords(result), Describe(result)) : Text(description.View());
 }
 
 Variant Omitted() {
