@@ -35,6 +35,7 @@ class Object {
 public:
     /// Takes the name without "Quillmar.".
     explicit Object(std::string_view className);
+    explicit Object(platform::ComPtr<IDispatch> created) : dispatch_(std::move(created)) {}
 
     /// The value of a property, or the result of an operation, as `Value::AsText` gives it.
     std::string Get(std::string_view name) const { return Invoke(name, kGetOrCall, {}).AsText(); }
