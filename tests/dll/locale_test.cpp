@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "dll/object.h"
+#include "dll/search_result.h"
 
 namespace quillmar::test {
 namespace {
@@ -13,17 +14,6 @@ class GermanLocale : public testing::Test {
 
 void ExpectAllIn(const std::string& request, std::initializer_list<const char*> pieces) {
     for (const char* piece : pieces) EXPECT_NE(request.find(piece), std::string::npos) << piece << " in " << request;
-}
-
-/// An object that has read the one record of a search result.
-Object Loaded(const std::string& className, const std::string& fields) {
-    Object object(className);
-    object.Let("QBXMlversion", "6.0");
-    object.Let("SearchResultXML", "<QBXML><QBXMLMsgsRs><" + className + "QueryRs statusCode='0'><" + className +
-                                      "Ret>" + fields + "</" + className + "Ret></" + className +
-                                      "QueryRs></QBXMLMsgsRs></QBXML>");
-    EXPECT_TRUE(object.Call("LoadFromSearchResultXML", 0)) << object.Get("LastError");
-    return object;
 }
 
 TEST_F(GermanLocale, InvoiceSendsCommasAndDayFirstDatesInTheFormOfTheWire) {
@@ -56,17 +46,20 @@ TEST_F(GermanLocale, VersionKeepsItsPoint) {
 }
 
 TEST_F(GermanLocale, RecordComesBackWithCommasAndDayFirstDatesAndGoesOutAsItCame) {
-    const Object invoice = Loaded("Invoice",
-                                  "<TxnID>1</TxnID><CustomerRef><FullName>Müller</FullName></CustomerRef>"
-                                  "<TxnDate>2024-04-03</TxnDate><Subtotal>1234.50</Subtotal>"
-                                  "<BalanceRemaining>1000.25</BalanceRemaining><InvoiceLineRet>"
-                                  "<ItemRef><FullName>Bolts</FullName></ItemRef><Quantity>1.125</Quantity>"
-                                  "<Amount>1234.50</Amount></InvoiceLineRet>");
-    EXPECT_EQ(invoice.Get("TransactionDate"), "03.04.2024");
+    const Object invoice("Invoice");
+    invoice.Let("SearchResultXML",
+                SearchResult("Invoice",
+                             "<TxnID>1</TxnID><CustomerRef><FullName>Müller</FullName></CustomerRef>"
+                             "<TxnDate>2024-11-12</TxnDate><Subtotal>1234.50</Subtotal>"
+                             "<BalanceRemaining>1000.25</BalanceRemaining><InvoiceLineRet>"
+                             "<ItemRef><FullName>Bolts</FullName></ItemRef><Quantity>1.125</Quantity>"
+                             "<Amount>1234.50</Amount></InvoiceLineRet>"));
+    ASSERT_TRUE(invoice.Call("LoadFromSearchResultXML", 0)) << invoice.Get("LastError");
+    EXPECT_EQ(invoice.Get("TransactionDate"), "12.11.2024");
     EXPECT_EQ(invoice.Invoke("SubTotal", DISPATCH_PROPERTYGET, {}).dblVal, 1234.5);
     EXPECT_EQ(invoice.Get("BalanceRemaining"), "1000,25");
     EXPECT_EQ(invoice.Get("ItemQuantity", 0), "1,125");
-    ExpectAllIn(invoice.Get("GenAddXML"), {"<TxnDate>2024-04-03<", "<Quantity>1.125<", "<Amount>1234.50<"});
+    ExpectAllIn(invoice.Get("GenAddXML"), {"<TxnDate>2024-11-12<", "<Quantity>1.125<", "<Amount>1234.50<"});
 }
 
 TEST_F(GermanLocale, SearchSendsItsDatesAndAmountsInTheFormOfTheWire) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "dll/box_catcher.h"
+#include "dll/search_result.h"
 #include "dll/type_library.h"
 
 namespace quillmar::test {
@@ -21,7 +22,7 @@ bool IsLet(const Member& member) { return member.kind == INVOKE_PROPERTYPUT; }
 bool IsCountLet(const Member& member) { return IsLet(member) && member.name.ends_with("Count"); }
 bool IsOfALine(const Member& member) { return member.ArgumentCount() == 1 && member.parameters[0].type == VT_I2; }
 
-/// What every Get returns; one of a line is asked about line 1.
+/// What every Get returns. One of a line is asked about line 1, which no count makes for `ItemLineID` and `ResultId`.
 Values ReadAll(const Object& object, const std::vector<Member>& members) {
     Values values;
     for (const Member& member : members) {
@@ -78,6 +79,7 @@ protected:
 
     /// Makes two lines of each kind, and fills line 1 and all else.
     Values Fill() {
+        if (className_ == "ReceivePayment") LoadPaymentWithTwoLines();
         SetCounts(2);
         for (const Member& let : members_) {
             if (IsLet(let) && !IsCountLet(let)) Change(let, "");
@@ -86,6 +88,13 @@ protected:
     }
 
 private:
+    /// Only a record that is read makes room for the details of a payment's lines.
+    void LoadPaymentWithTwoLines() const {
+        const std::string line = "<AppliedToTxnRet><TxnID>2</TxnID></AppliedToTxnRet>";
+        object_.Let("SearchResultXML", SearchResult("ReceivePayment", "<TxnID>1</TxnID>" + line + line));
+        ASSERT_TRUE(object_.Call("LoadFromSearchResultXML", 0)) << object_.Get("LastError");
+    }
+
     int serial_ = 0;
 };
 
