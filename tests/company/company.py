@@ -252,6 +252,7 @@ class Company:
     def balance_customers(self):
         transactions = self.all("Invoice|CreditMemo|ReceivePayment")
         for customer in self.all("Customer"):
-            balance = money(sum(number(x, "BalanceRemaining") - number(x, "CreditRemaining") - number(x, "UnusedPayment")
-                                for x in transactions if x.findtext("CustomerRef/ListID") == id_of(customer)))
-            put(customer, Balance=balance, TotalBalance=balance)
+            own = [each for each in transactions if each.findtext("CustomerRef/ListID") == id_of(customer)]
+            owed = sum(number(each, "BalanceRemaining") for each in own)
+            credited = sum(number(each, "CreditRemaining") + number(each, "UnusedPayment") for each in own)
+            put(customer, Balance=money(owed - credited), TotalBalance=money(owed - credited))
