@@ -73,8 +73,8 @@ qbxml::ResponseSet RecordEntity::Exchange(SharedText request, Keep keep) {
     return answer;
 }
 
-qbxml::ResponseSet RecordEntity::Execute(const qbxml::Request& request) {
-    qbxml::ResponseSet answer = Exchange(request.ToXML(), Keep::Nothing);
+qbxml::ResponseSet RecordEntity::Execute(const qbxml::Request& request, Keep keep) {
+    qbxml::ResponseSet answer = Exchange(request.ToXML(), keep);
     answer.ResponseTo(request.Name());
     return answer;
 }
@@ -97,7 +97,7 @@ void RecordEntity::LoadRecord(qbxml::Node ret) {
 }
 
 void RecordEntity::Write(const qbxml::Request& request, Keep keep) {
-    ReadWritten(Exchange(request.ToXML(), keep).Record(kind_.name));
+    ReadWritten(Execute(request, keep).Record(kind_.name));
 }
 
 void RecordEntity::ReadWritten(qbxml::Node ret) {

@@ -73,8 +73,8 @@ protected:
     /// Sends the request, keeps the answer's text and checks its status.
     qbxml::ResponseSet Exchange(SharedText request, Keep keep);
 
-    /// Sends a request whose answer holds no record to read, and checks that it was carried out.
-    qbxml::ResponseSet Execute(const qbxml::Request& request);
+    /// The same for a request that changes something, where the response must also be the one to that request.
+    qbxml::ResponseSet Execute(const qbxml::Request& request, Keep keep = Keep::Nothing);
 
     /// Sends the query and loads the first record that it finds.
     void LoadFirst(const qbxml::Request& query, LoadOptions options);
@@ -100,7 +100,11 @@ protected:
     /// The frame of `LoadByName`, which refuses an empty name and whose failures name their source.
     template <class Steps>
     bool AttemptByName(TextView name, std::string_view parameter, Steps steps) noexcept {
-        return Attempt([&] { RequireName(name, parameter), steps(); }, ErrorText::DescriptionAndSource);
+        const auto checkedSteps = [&] {
+            RequireName(name, parameter);
+            steps();
+        };
+        return Attempt(checkedSteps, ErrorText::DescriptionAndSource);
     }
 
     static void RequireName(TextView name, std::string_view parameter);
