@@ -24,7 +24,7 @@ std::wstring ProgId(const ComClass& one) { return L"Quillmar." + std::wstring(on
 std::wstring ClassKey(const ComClass& one) { return L"CLSID\\" + Spelt(*one.clsid); }
 
 void SetValue(const std::wstring& key, const std::wstring& value, const wchar_t* name = nullptr) {
-    const auto size = static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t));
+    const DWORD size = (static_cast<DWORD>(value.size()) + 1) * sizeof(wchar_t);
     const LSTATUS status = RegSetKeyValueW(HKEY_CLASSES_ROOT, key.c_str(), name, REG_SZ, value.c_str(), size);
     ThrowIfFailed(HRESULT_FROM_WIN32(static_cast<DWORD>(status)));
 }
