@@ -1,37 +1,17 @@
 #pragma once
 
-#include <atomic>
-
 #include "com/boundary.h"
 #include "com/dispatcher.h"
 #include "com/module.h"
+#include "com/unknown.h"
 
 namespace quillmar::com {
 
-/// IUnknown and IDispatch of an object with one dual interface. It starts with one reference.
+/// An object with one dual interface. It keeps the DLL loaded while it lives.
 template <class Interface>
-class ComObject : public Interface {
+class ComObject : public Unknown<Interface> {
 public:
     ComObject() { LockModule(); }
-    ComObject(const ComObject&) = delete;
-    ComObject& operator=(const ComObject&) = delete;
-
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) noexcept override {
-        if (!object) return E_POINTER;
-        *object = nullptr;
-        if (iid != IID_IUnknown && iid != IID_IDispatch && !Implements(iid)) return E_NOINTERFACE;
-        AddRef();
-        *object = static_cast<Interface*>(this);
-        return S_OK;
-    }
-
-    ULONG STDMETHODCALLTYPE AddRef() noexcept override { return ++references_; }
-
-    ULONG STDMETHODCALLTYPE Release() noexcept override {
-        const ULONG remaining = --references_;
-        if (remaining == 0) delete this;
-        return remaining;
-    }
 
     HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) noexcept override {
         if (!count) return E_POINTER;
@@ -61,17 +41,15 @@ public:
     }
 
 protected:
-    virtual ~ComObject() { UnlockModule(); }
+    ~ComObject() override { UnlockModule(); }
 
-    virtual bool Implements(REFIID iid) const { return iid == __uuidof(Interface); }
+    bool Implements(REFIID iid) const override { return iid == IID_IDispatch || Unknown<Interface>::Implements(iid); }
 
 private:
     static const Dispatcher& Members() {
         static const Dispatcher dispatcher(__uuidof(Interface));
         return dispatcher;
     }
-
-    std::atomic<ULONG> references_ = 1;
 };
 
 }  // namespace quillmar::com

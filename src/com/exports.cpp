@@ -1,34 +1,18 @@
-#include <atomic>
 #include <exception>
 
 #include "com/boundary.h"
 #include "com/classes.h"
 #include "com/module.h"
 #include "com/registration.h"
+#include "com/unknown.h"
 
 namespace quillmar::com {
 namespace {
 
-/// Makes the objects of one class. It starts with one reference.
-class ClassFactory final : public IClassFactory {
+/// Makes the objects of one class.
+class ClassFactory final : public Unknown<IClassFactory> {
 public:
     explicit ClassFactory(const ComClass& made) : made_(made) {}
-
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) noexcept override {
-        if (!object) return E_POINTER;
-        *object = iid == IID_IUnknown || iid == IID_IClassFactory ? this : nullptr;
-        if (!*object) return E_NOINTERFACE;
-        AddRef();
-        return S_OK;
-    }
-
-    ULONG STDMETHODCALLTYPE AddRef() noexcept override { return ++references_; }
-
-    ULONG STDMETHODCALLTYPE Release() noexcept override {
-        const ULONG remaining = --references_;
-        if (remaining == 0) delete this;
-        return remaining;
-    }
 
     HRESULT STDMETHODCALLTYPE CreateInstance(IUnknown* outer, REFIID iid, void** object) noexcept override {
         if (!object) return E_POINTER;
@@ -54,7 +38,6 @@ public:
 
 private:
     const ComClass& made_;
-    std::atomic<ULONG> references_ = 1;
 };
 
 }  // namespace
