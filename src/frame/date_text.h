@@ -2,6 +2,8 @@
 
 #include "base/error.h"
 #include "platform/platform.h"
+#include "qbxml/characters.h"
+#include "qbxml/request.h"
 
 /// Most date properties are text in the user's locale, kept as the caller spelt it.
 namespace quillmar {
@@ -10,6 +12,15 @@ namespace quillmar {
 inline TextView CheckedDate(TextView text) {
     Require(platform::ParseDate(text).has_value(), u"Invalid Date Format");
     return text;
+}
+
+/// Writes a transaction's date, for the classes whose property takes any text. A blank one leaves the date to
+/// QuickBooks, which takes today; so any other that is no date must fail rather than be left out.
+inline void FillTransactionDate(qbxml::Element add, TextView text) {
+    if (qbxml::Trim(text).empty()) return;
+    const std::optional<Date> date = platform::ParseDate(text);
+    if (!date) throw qbxml::Uncarriable("TxnDate", Concat("the TransactionDate \"", text, "\" is no date"));
+    add.Set("TxnDate", *date);
 }
 
 inline Text TodayAsText() { return platform::FormatDate(DayOf(platform::Now())); }

@@ -34,6 +34,11 @@ public:
     /// Sizes the storage for `count` lines, keeping what the remaining slots hold.
     void Resize(std::int16_t count) { slots_.resize(SizeFor(count)); }
 
+    /// Empties every slot and keeps their number.
+    void EmptySlots() {
+        for (Line& slot : slots_) slot = {};
+    }
+
     /// The slots before `count`, for which the storage must have been sized.
     std::span<const Line> First(std::size_t count) const { return std::span(slots_).first(count); }
 
@@ -71,6 +76,8 @@ public:
 
     /// Sets the count to 0 and leaves the slots as they are.
     void ClearCount() { count_ = 0; }
+
+    void EmptySlots() { slots_.EmptySlots(); }
 
     /// Replaces the lines with one for each element, which `read(element, line)` copies into an empty slot.
     template <class Elements, class Reader>

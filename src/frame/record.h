@@ -13,6 +13,14 @@ struct RecordFields {
     Text EditSequence;
 };
 
+/// Marks a field that is both read and sent, among those that a reset keeps. Once a record has been read the field is
+/// emptied after all, or that record's data would go out with the next one. Emptied lines keep their slots.
+template <class Member>
+struct UnlessRead {
+    explicit UnlessRead(Member field) : member(field) {}
+    Member member;
+};
+
 /// A record class: the shared operations, and a struct of its fields whose initial values are those at creation.
 template <class Fields>
 class Record : public RecordEntity, public Fields {
@@ -26,7 +34,8 @@ protected:
     template <class... Members>
     void ResetFieldsExcept(Members... kept) {
         Fields fresh;
-        ((fresh.*kept = std::move(this->*kept)), ...);
+        [[maybe_unused]] const bool hasRead = NoteReset();
+        (CarryOver(kept, fresh, hasRead), ...);
         Held() = std::move(fresh);
     }
 
@@ -47,6 +56,13 @@ protected:
         return request;
     }
 
+    /// Sends a modify request and reads nothing of the record that comes back but its new edit sequence.
+    void WriteForEditSequence(const qbxml::Request& request) {
+        Write(request, Keep::Nothing, [this](qbxml::Node ret) {
+            Require(ret.Read("EditSequence", this->EditSequence), u"The answer holds no EditSequence.");
+        });
+    }
+
     /// Has `reader` copy the record into the fields. If it fails, they are as they were.
     template <class Class>
     void ReadWhole(void (Class::*reader)(qbxml::Node), qbxml::Node ret, Over over = Over::HeldValues) {
@@ -63,6 +79,22 @@ private:
     using Reader = void (Record::*)(qbxml::Node);
 
     Fields& Held() { return *this; }
+
+    template <class Member>
+    void CarryOver(Member kept, Fields& fresh, bool /*hasRead*/) {
+        fresh.*kept = std::move(this->*kept);
+    }
+
+    template <class Member>
+    void CarryOver(UnlessRead<Member> kept, Fields& fresh, bool hasRead) {
+        auto& field = this->*kept.member;
+        if constexpr (requires { field.EmptySlots(); }) {
+            if (hasRead) field.EmptySlots();
+        } else if (hasRead) {
+            return;
+        }
+        fresh.*kept.member = std::move(field);
+    }
 
     void ReadRecord(qbxml::Node ret, Over over) final { ReadWhole(reader_, ret, over); }
 

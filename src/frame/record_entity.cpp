@@ -20,7 +20,9 @@ bool RecordEntity::LoadFromSearchResultXML(const RecordIndex& index) {
     return Attempt([&] {
         Require(!searchResultXML_.View().empty(), u"You must populate the searchResultXML before calling this method.");
         const qbxml::ResponseSet& result = SearchResult();
-        LoadRecord(result.RecordAt(kind_.name, index.Get()));
+        const qbxml::Node ret = result.RecordAt(kind_.name, index.Get());
+        // A result does not tell what its search asked for, but every whole record says when it was created.
+        LoadRecord(ret, {.isCutDown = !ret["TimeCreated"]});
     });
 }
 
@@ -73,51 +75,69 @@ qbxml::ResponseSet RecordEntity::Exchange(SharedText request, Keep keep) {
     return answer;
 }
 
-qbxml::ResponseSet RecordEntity::Execute(const qbxml::Request& request, Keep keep) {
-    qbxml::ResponseSet answer = Exchange(request.ToXML(), keep);
+qbxml::ResponseSet RecordEntity::Execute(const qbxml::Request& request) {
+    qbxml::ResponseSet answer = Exchange(request.ToXML(), Keep::Nothing);
     answer.ResponseTo(request.Name());
     return answer;
 }
 
-void RecordEntity::LoadFirst(const qbxml::Request& query, LoadOptions options) {
+RecordEntity::Identity RecordEntity::IdentityOf(qbxml::Node ret) const {
+    return {ret[kind_.identifier].Value(), ret["EditSequence"].Value()};
+}
+
+void RecordEntity::NoteRead(Identity read) noexcept {
+    lastRead_ = std::move(read);
+    ++reads_;
+}
+
+void RecordEntity::LoadFirst(const qbxml::Request& query, const LoadOptions& options) {
     const qbxml::ResponseSet answer = Exchange(query.ToXML(), options.keep);
     const qbxml::Node ret = answer.RecordAt(kind_.name, 0);
     Require(options.failure.empty() || ret[kind_.identifier], options.failure);
-    LoadRecord(ret);
+    LoadRecord(ret, options);
 }
 
-void RecordEntity::LoadRecord(qbxml::Node ret) {
-    // A record leaves out what it does not have. Read over another record, it would inherit that one's data, and the
-    // next update would write it into the company file.
-    Text id = ret[kind_.identifier].Value();
-    const bool isAnother = lastReadId_ && !id.empty() && id != *lastReadId_;
-    ReadRecord(ret, isAnother ? Over::ValuesAtCreation : Over::HeldValues);
-    lastReadId_ = std::move(id);
+void RecordEntity::LoadRecord(qbxml::Node ret, const LoadOptions& options) {
+    Identity read = IdentityOf(ret);
+    if (read.id.empty()) read.id = options.identifier;
+    const bool isSame = lastRead_ && !read.id.empty() && read.id == lastRead_->id;
+    // A part of a record leaves the other fields as old as they were, and the next whole one must be held against that.
+    if (isSame && (options.isCutDown || read.editSequence.empty())) read.editSequence = lastRead_->editSequence;
+
+    // A record leaves out what it does not have. Read over another record, or over its own earlier state, it would
+    // inherit that data, and the next update would write it into the company file.
+    const bool merges = !lastRead_ || (isSame && read.editSequence == lastRead_->editSequence);
+    ReadRecord(ret, merges ? Over::HeldValues : Over::ValuesAtCreation);
+    NoteRead(std::move(read));
     loaded_ = true;
 }
 
 void RecordEntity::Write(const qbxml::Request& request, Keep keep) {
-    ReadWritten(Execute(request, keep).Record(kind_.name));
+    Write(request, keep, [this](qbxml::Node ret) { ReadRecord(ret, Over::HeldValues); });
 }
 
-void RecordEntity::ReadWritten(qbxml::Node ret) {
-    Text id = ret[kind_.identifier].Value();
-    ReadRecord(ret, Over::HeldValues);
-    lastReadId_ = std::move(id);
-}
-
-Text RecordEntity::WriteForEditSequence(const qbxml::Request& request) {
-    Text editSequence;
-    const bool isThere = Execute(request).Record(kind_.name).Read("EditSequence", editSequence);
-    Require(isThere, u"The answer holds no EditSequence.");
-    return editSequence;
+void RecordEntity::Write(const qbxml::Request& request, Keep keep, const std::function<void(qbxml::Node)>& merge) {
+    const std::uint64_t readsBefore = reads_;
+    const qbxml::ResponseSet answer = Exchange(request.ToXML(), keep);
+    const qbxml::Node ret = answer.RecordWrittenBy(request.Name());
+    Identity read = IdentityOf(ret);
+    if (reads_ == readsBefore) {
+        merge(ret);
+    } else {
+        // A call that came in during the wait has read a record over the values that were sent.
+        ReadRecord(ret, Over::ValuesAtCreation);
+    }
+    NoteRead(std::move(read));
 }
 
 bool RecordEntity::AddBatch(const Converted<SharedText>& requests, Keep keep) {
     return Attempt([&] {
         CheckConnection();
         const qbxml::ResponseSet answer = Exchange(requests.Get(), keep);
-        ReadWritten(answer.Record(kind_.name));
+        const qbxml::Node ret = answer.RecordWrittenBy(std::string(kind_.name) + "Add");
+        Identity read = IdentityOf(ret);
+        ReadRecord(ret, Over::ValuesAtCreation);  // The values held are most likely those of the batch's last record.
+        NoteRead(std::move(read));
         for (const qbxml::Node response : answer.Responses()) ResponseStatusCheck(response);
     });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -25,7 +26,9 @@ enum class Keep {
 /// How a load treats its answer.
 struct LoadOptions {
     Keep keep = Keep::InEntityXML;
-    TextView failure = {};  ///< The failure for a record without an identifier. If empty, such a record is read.
+    TextView failure = {};   ///< The failure for a record without an identifier. If empty, such a record is read.
+    Text identifier = {};    ///< The identifier that such a record counts as having.
+    bool isCutDown = false;  ///< The record holds only the elements that `Ret` asked for.
 };
 
 /// The operations that the record classes share. Each class says what it sends, and `Record` how it is read.
@@ -59,6 +62,9 @@ protected:
     void UpdatePrecondition() const;
     void ForgetLoad() { loaded_ = false; }
 
+    /// Notes a reset, and says whether a record has been read since the one before.
+    bool NoteReset() { return std::exchange(readsAtReset_, reads_) != reads_; }
+
     /// A query for the records whose `key`, such as "FullName", has the value.
     qbxml::Request BeginQuery(std::string_view key, TextView value);
 
@@ -73,20 +79,17 @@ protected:
     /// Sends the request, keeps the answer's text and checks its status.
     qbxml::ResponseSet Exchange(SharedText request, Keep keep);
 
-    /// The same for a request that changes something, where the response must also be the one to that request.
-    qbxml::ResponseSet Execute(const qbxml::Request& request, Keep keep = Keep::Nothing);
+    /// Sends a request that returns no record, and checks that it was carried out.
+    qbxml::ResponseSet Execute(const qbxml::Request& request);
 
     /// Sends the query and loads the first record that it finds.
-    void LoadFirst(const qbxml::Request& query, LoadOptions options);
+    void LoadFirst(const qbxml::Request& query, const LoadOptions& options);
 
     /// Sends an add or modify request and reads the record that comes back over the values held.
     void Write(const qbxml::Request& request, Keep keep = Keep::Nothing);
 
-    /// Reads the record that an add or a modification returned over the values held.
-    void ReadWritten(qbxml::Node ret);
-
-    /// Sends a modify request and gives the record's new edit sequence, reading nothing else.
-    Text WriteForEditSequence(const qbxml::Request& request);
+    /// The same where `merge` takes only a part of that record.
+    void Write(const qbxml::Request& request, Keep keep, const std::function<void(qbxml::Node)>& merge);
 
     /// The operation `GenAddXML`: the text of the request that `build` gives, or "Error".
     template <class Builder>
@@ -110,11 +113,21 @@ protected:
     static void RequireName(TextView name, std::string_view parameter);
 
 private:
-    void LoadRecord(qbxml::Node ret);
+    /// Which record, and in which state.
+    struct Identity {
+        Text id;
+        Text editSequence;
+    };
+
+    Identity IdentityOf(qbxml::Node ret) const;
+    void LoadRecord(qbxml::Node ret, const LoadOptions& options);
+    void NoteRead(Identity read) noexcept;
 
     RecordKind kind_;
     bool loaded_ = false;
-    std::optional<Text> lastReadId_;  ///< Outlives `Reset`, which keeps some of that record's data.
+    std::optional<Identity> lastRead_;  ///< Outlives `Reset`, which keeps some of that record's data.
+    std::uint64_t reads_ = 0;
+    std::uint64_t readsAtReset_ = 0;
     SharedText searchResultXML_;
     std::optional<qbxml::ResponseSet> searchResult_;
 };

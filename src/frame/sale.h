@@ -40,7 +40,7 @@ public:
         return this->Attempt([&] {
             const qbxml::Request request = this->BeginMod();
             this->FillHeader(request.Body(), qbxml::IfEmpty::Send);
-            this->EditSequence = this->WriteForEditSequence(request);
+            this->WriteForEditSequence(request);
         });
     }
 

@@ -20,6 +20,8 @@ void ReadQuantity(qbxml::Node ret, std::string_view name, std::int16_t& field) {
     if (whole >= Limits::min() && whole <= Limits::max()) field = static_cast<std::int16_t>(whole);
 }
 
+std::int32_t KindCodeOf(qbxml::Node ret) { return qbxml::NumberOf(qbxml::kItemKinds, qbxml::KindOf(ret)).value_or(0); }
+
 }  // namespace
 
 const Item::ItemKind& Item::KindWithCode(std::int32_t code) {
@@ -62,7 +64,7 @@ bool Item::Add() {
         block.SetIfAny("Desc", Description);
         FillPrice(block, "Price", "PricePercent");
         block.SetIfAny("AccountRef", Account);
-        ReadWritten(Execute(request).Record(kind));
+        Write(request);
     });
 }
 
@@ -85,11 +87,10 @@ bool Item::Update() {
         const std::int32_t code = KindCode();
         const auto [shape, refusal] = KindWithCode(code);
         if (!refusal.empty()) throw Unsupported(refusal);
-        const std::string_view kind = qbxml::NameOf(qbxml::kItemKinds, code);
 
-        const qbxml::Request request = BeginMod(kind);
+        const qbxml::Request request = BeginMod(qbxml::NameOf(qbxml::kItemKinds, code));
         FillMod(request.Body(), shape);
-        ReadWhole(&Item::ReadModifiedRecord, Execute(request).Record(kind));
+        Write(request, Keep::Nothing, [this](qbxml::Node ret) { ReadWhole(&Item::ReadModifiedRecord, ret); });
     });
 }
 
@@ -142,15 +143,14 @@ void Item::FillSalesSide(qbxml::Element block) const {
     block.Set("SalesPrice", Price);
 }
 
-/// Of the choice between an amount and a percentage: the one that is above 0, or the amount 0 if both are 0.
+/// Of the choice between an amount and a percentage: the one that is not 0, or else the amount 0.
 void Item::FillPrice(qbxml::Element block, std::string_view amount, std::string_view percent) const {
-    block.SetIfPositive(amount, Price);
-    block.SetIfPositive(percent, PricePercent);
-    if (Price == 0 && PricePercent == 0) block.Set(amount, 0.0);
+    block.Set(amount, Price);
+    block.SetIfNotZero(percent, PricePercent);
 }
 
 void Item::ReadItemRecord(qbxml::Node ret) {
-    const std::int32_t code = qbxml::NumberOf(qbxml::kItemKinds, qbxml::KindOf(ret)).value_or(0);
+    const std::int32_t code = KindCodeOf(ret);
     const Shape shape = KindWithCode(code).shape;
     itemtype = Concat(code);
     ReadShape(ret, shape);
@@ -162,7 +162,7 @@ void Item::ReadItemRecord(qbxml::Node ret) {
 }
 
 /// The answer to an update leaves the kind, the block and the stock as the last load found them.
-void Item::ReadModifiedRecord(qbxml::Node ret) { ReadShape(ret, KindWithCode(KindCode()).shape); }
+void Item::ReadModifiedRecord(qbxml::Node ret) { ReadShape(ret, KindWithCode(KindCodeOf(ret)).shape); }
 
 void Item::ReadShape(qbxml::Node ret, Shape shape) {
     if (shape == Shape::Unread) return;
@@ -187,13 +187,13 @@ void Item::ReadShape(qbxml::Node ret, Shape shape) {
         case Shape::Discount:
             ReadPlaceInList(ret);
             ret.Read("ItemDesc", Description);
-            ret.Read("DiscountRate", Price);
-            ret.Read("DiscountRatePercent", PricePercent);
+            ReadPrice(ret, "DiscountRate");
+            ReadPricePercent(ret, "DiscountRatePercent");
             ret.Read("AccountRef", Account);
             break;
         case Shape::SalesTax:
             ret.Read("ItemDesc", Description);
-            ret.Read("TaxRate", PricePercent);
+            ReadPricePercent(ret, "TaxRate");
             ret.Read("TaxVendorRef", PreferredVendor);
             break;
         default:
@@ -209,18 +209,26 @@ void Item::ReadPlaceInList(qbxml::Node ret) {
 
 void Item::ReadSalesOrPurchase(qbxml::Node block) {
     block.Read("Desc", Description);
-    block.Read("Price", Price);
-    block.Read("PricePercent", PricePercent);
+    ReadPrice(block, "Price");
+    ReadPricePercent(block, "PricePercent");
     block.Read("AccountRef", Account);
 }
 
 void Item::ReadSalesAndPurchase(qbxml::Node block) {
     block.Read("SalesDesc", Description);
-    block.Read("SalesPrice", Price);
+    ReadPrice(block, "SalesPrice");
     block.Read("IncomeAccountRef", Account);
     block.Read("PurchaseDesc", PurchaseDescription);
     block.Read("PurchaseCost", PurchaseCost);
     block.Read("PrefVendorRef", PreferredVendor);
+}
+
+void Item::ReadPrice(qbxml::Node block, std::string_view name) {
+    if (double price = 0; block.Read(name, price)) SetPrice(price);
+}
+
+void Item::ReadPricePercent(qbxml::Node block, std::string_view name) {
+    if (double percent = 0; block.Read(name, percent)) SetPricePercent(percent);
 }
 
 void Item::ReadStock(qbxml::Node ret) {

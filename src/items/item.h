@@ -79,6 +79,8 @@ private:
     void ReadPlaceInList(qbxml::Node ret);
     void ReadSalesOrPurchase(qbxml::Node block);
     void ReadSalesAndPurchase(qbxml::Node block);
+    void ReadPrice(qbxml::Node block, std::string_view name);
+    void ReadPricePercent(qbxml::Node block, std::string_view name);
     void ReadStock(qbxml::Node ret);
 };
 

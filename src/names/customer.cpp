@@ -31,7 +31,7 @@ bool Customer::Load(TextView id) {
         const qbxml::Request query = BeginQuery("ListID", id);
         AskForCustomFields(query.Body());
         for (const Text& element : Ret.Counted()) query.Body().Append("IncludeRetElement", element);
-        LoadFirst(query, {.keep = Keep::InEntityAndResponseXML});
+        LoadFirst(query, {.keep = Keep::InEntityAndResponseXML, .identifier = Text(id), .isCutDown = Ret.Count() > 0});
     });
 }
 
@@ -77,9 +77,10 @@ bool Customer::UpdateCustomField(TextView name, TextView value) {
 
 void Customer::Reset() {
     Ret.Recreate(0);
-    ResetFieldsExcept(&Customer::FullName, &Customer::SubLevel, &Customer::PreferredMethod, &Customer::Card,
-                      &Customer::Created, &Customer::Modified, &Customer::JobStatus, &Customer::JobStartDate,
-                      &Customer::JobProjectedEndDate, &Customer::JobEndDate, &Customer::JobDesc);
+    ResetFieldsExcept(&Customer::FullName, &Customer::SubLevel, &Customer::Card, &Customer::Created,
+                      &Customer::Modified, UnlessRead(&Customer::PreferredMethod), UnlessRead(&Customer::JobStatus),
+                      UnlessRead(&Customer::JobStartDate), UnlessRead(&Customer::JobProjectedEndDate),
+                      UnlessRead(&Customer::JobEndDate), UnlessRead(&Customer::JobDesc));
     ResetCard();
 }
 
@@ -138,7 +139,7 @@ void Customer::FillCommon(qbxml::Element customer, qbxml::IfEmpty ifEmpty) const
     customer.Set("AltPhone", AltPhone, ifEmpty);
     customer.Set("Fax", Fax, ifEmpty);
     customer.Set("Email", Email, ifEmpty);
-    if (Version().major >= kFirstMajorWithCc) customer.Set("Cc", Cc, ifEmpty);
+    if (Version().major >= kFirstMajorWithCc) customer.Set("Cc", Cc, isCcUnread ? qbxml::IfEmpty::Omit : ifEmpty);
     customer.SetIfAny("TermsRef", Terms);
     customer.Set("ResaleNumber", ResaleNumber, ifEmpty);
 }
@@ -198,7 +199,8 @@ void Customer::ParseCustomerRet(qbxml::Node ret) {
     ret.Read("AltPhone", AltPhone);
     ret.Read("Fax", Fax);
     ret.Read("Email", Email);
-    if (Version().major >= kFirstMajorWithCc) ret.Read("Cc", Cc);
+    isCcUnread = Version().major < kFirstMajorWithCc;
+    if (!isCcUnread) ret.Read("Cc", Cc);
     ret.Read("Contact", ContactName);
     ret.Read("AltContact", AltContactName);
     ret.Read("CustomerTypeRef", CustomerType);
@@ -219,7 +221,7 @@ void Customer::ParseCustomerRet(qbxml::Node ret) {
 }
 
 void Customer::ReadCard(qbxml::Node card) {
-    card.Read("CreditCardNumber", Card.Number.value);
+    if (card.Read("CreditCardNumber", Card.Number.value)) Card.Number.wasSet = false;  // It comes back masked.
     card.Read("ExpirationMonth", Card.ExpMonth.value);
     card.Read("ExpirationYear", Card.ExpYear.value);
     card.Read("NameOnCard", Card.NameOnCard.value);

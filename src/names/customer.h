@@ -6,8 +6,7 @@
 
 namespace quillmar {
 
-/// A field of a credit card. It is sent only once the caller has set it, for QuickBooks returns card numbers masked,
-/// and a loaded one must not be written back.
+/// A field of a credit card. It is sent only once the caller has set it.
 template <class Value>
 struct CardField {
     Value value{};
@@ -43,6 +42,7 @@ struct CustomerFields : RecordFields {
     qbxml::Address BillAddress{kAddressForm};
     qbxml::Address ShipAddress{kAddressForm};
     Text Phone, AltPhone, Fax, Email, Cc;
+    bool isCcUnread = false;  ///< The record was read under a version without `Cc`, so it may have one all the same.
     Text ContactName, AltContactName;
     qbxml::Reference CustomerType;
     qbxml::Reference Terms;

@@ -72,7 +72,7 @@ bool Check::AddFromAggregate(const Converted<SharedText>& requests) {
 }
 
 void Check::Reset() {
-    ResetFieldsExcept(&Check::EditSequence, &Check::Expenses, &Check::Items);
+    ResetFieldsExcept(&Check::EditSequence, UnlessRead(&Check::Expenses), UnlessRead(&Check::Items));
     TransactionDate.clear();
     Expenses.ClearCount();
     Items.ClearCount();
@@ -84,7 +84,7 @@ qbxml::Request Check::BuildAdd() {
     add.SetIfAny("AccountRef", Account);
     add.SetIfAny("PayeeEntityRef", Payee);
     add.SetIfAny("RefNumber", RefNumber);
-    add.SetIfDate("TxnDate", TransactionDate);
+    FillTransactionDate(add, TransactionDate);
     add.SetIfAny("Memo", Memo);
     add.SetIfAny("Address", Address);
     add.Set("IsToBePrinted", isToBePrinted);

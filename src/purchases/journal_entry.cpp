@@ -1,5 +1,7 @@
 #include "purchases/journal_entry.h"
 
+#include "frame/date_text.h"
+
 namespace quillmar {
 
 namespace {
@@ -29,7 +31,7 @@ bool JournalEntry::Add() {
     return Attempt([&] {
         const qbxml::Request request = BeginAdd();
         const qbxml::Element add = request.Body();
-        add.SetIfDate("TxnDate", TransactionDate);
+        FillTransactionDate(add, TransactionDate);
         add.Set("RefNumber", RefNumber);
         for (const JournalLine& line : Debits.Counted()) FillLine(add.Append("JournalDebitLine"), line);
         for (const JournalLine& line : Credits.Counted()) FillLine(add.Append("JournalCreditLine"), line);
@@ -46,7 +48,7 @@ bool JournalEntry::LoadByName(TextView name) {
 }
 
 void JournalEntry::Reset() {
-    ResetFieldsExcept(&JournalEntry::Debits, &JournalEntry::Credits);
+    ResetFieldsExcept(UnlessRead(&JournalEntry::Debits), UnlessRead(&JournalEntry::Credits));
     Debits.ClearCount();
     Credits.ClearCount();
 }

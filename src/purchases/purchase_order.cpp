@@ -31,13 +31,13 @@ bool PurchaseOrder::Update() {
         FillHeader(mod, qbxml::IfEmpty::Send);
         mod.Set("IsManuallyClosed", IsManuallyClosed);
         for (std::int16_t i = 0; i < Items.Count(); ++i) FillLineMod(mod.Append("PurchaseOrderLineMod"), i);
-        EditSequence = WriteForEditSequence(request);
+        WriteForEditSequence(request);
     });
 }
 
 void PurchaseOrder::Reset() {
-    ResetFieldsExcept(&PurchaseOrder::Terms, &PurchaseOrder::VendorAddress, &PurchaseOrder::IsFullyReceived,
-                      &PurchaseOrder::IsManuallyClosed);
+    ResetFieldsExcept(&PurchaseOrder::IsFullyReceived, UnlessRead(&PurchaseOrder::Terms),
+                      UnlessRead(&PurchaseOrder::VendorAddress));
     Items.Recreate(0);
     LineIDs.Recreate(0);
 }

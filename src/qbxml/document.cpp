@@ -89,8 +89,8 @@ bool Node::Read(std::string_view name, Enumeration names, std::int32_t& field) c
 
 void Node::Read(std::string_view name, Reference& field) const {
     const Node halves = (*this)[name];
-    halves.Read("ListID", field.ListID);
     halves.Read("FullName", field.FullName);
+    if (halves.Read("ListID", field.ListID)) field.nameAsRead = field.FullName;
 }
 
 void Node::Read(std::string_view name, Address& field) const {

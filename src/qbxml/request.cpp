@@ -4,19 +4,14 @@
 #include <cmath>
 #include <vector>
 
-#include "base/error.h"
 #include "platform/platform.h"
 #include "qbxml/grammar.h"
 
 namespace quillmar::qbxml {
 namespace {
 
-FrameError Uncarriable(std::string_view element, std::string_view why) {
-    return FrameError(Concat("The value of ", element, " cannot be sent: ", why, "."), kRunTimeSource);
-}
-
 std::string Carried(std::string_view element, std::optional<std::string> value, std::string_view whyNot) {
-    if (!value) throw Uncarriable(element, whyNot);
+    if (!value) throw Uncarriable(element, Concat(whyNot));
     return std::move(*value);
 }
 
@@ -95,6 +90,10 @@ Text RequestProlog(Version version) {
                   "\"?>\r\n<QBXML>\r\n");
 }
 
+FrameError Uncarriable(std::string_view element, TextView why) {
+    return FrameError(Concat("The value of ", element, " cannot be sent: ", why, "."), kRunTimeSource);
+}
+
 std::string Escape(std::string_view element, TextView text) {
     return Carried(element, WriteText(text), "it holds a character that XML does not allow");
 }
@@ -122,7 +121,7 @@ void Element::Set(std::string_view name, const Address& address, IfEmpty ifEmpty
 void Element::Set(std::string_view name, const Reference& reference, IfEmpty ifEmpty) const {
     if (reference.IsEmpty() && ifEmpty == IfEmpty::Omit) return;
     const Element halves = Open(name);
-    halves.SetIfAny("ListID", reference.ListID);
+    halves.SetIfAny("ListID", reference.IDToSend());
     halves.SetIfAny("FullName", reference.FullName);
 }
 
@@ -150,12 +149,12 @@ void Element::Set(std::string_view name, Duration duration) const {
 
 void Element::Set(std::string_view name, Enumeration names, std::int32_t number) const {
     const std::string_view value = NameOf(names, number);
-    if (value.empty()) throw Uncarriable(name, std::to_string(number) + " is none of its values");
+    if (value.empty()) throw Uncarriable(name, Concat(number, " is none of its values"));
     entry_->Child(name).Write(std::string(value));
 }
 
 void Element::SetIdOrName(std::string_view name, const Reference& reference) const {
-    if (reference.ListID.empty()) {
+    if (reference.IDToSend().empty()) {
         (*this)[name].SetIfAny("FullName", reference.FullName);
     } else {
         (*this)[name].Set("ListID", reference.ListID);

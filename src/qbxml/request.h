@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/error.h"
 #include "qbxml/enumerations.h"
 #include "qbxml/values.h"
 
@@ -18,6 +19,9 @@ struct Version {
 
 /// The three lines with which every request document begins.
 Text RequestProlog(Version version);
+
+/// The failure for a value that qbXML cannot carry.
+FrameError Uncarriable(std::string_view element, TextView why);
 
 /// The text escaped for the content of the element; fails, naming the element, if XML cannot carry it.
 std::string Escape(std::string_view element, TextView text);

@@ -121,11 +121,10 @@ Node ResponseSet::RecordAt(std::string_view kind, std::int32_t index) const {
     return records[static_cast<std::size_t>(index)];
 }
 
-Node ResponseSet::Record(std::string_view kind) const {
-    if (!Answers(kind, "Add") && !Answers(kind, "Mod")) {
-        throw OtherKind(First(), Concat("the ", kind, " record that was written"));
-    }
-    if (records_.empty()) throw NoRecord(kind);
+Node ResponseSet::RecordWrittenBy(std::string_view request) const {
+    constexpr std::size_t kVerbLength = 3;  // "Add" or "Mod"
+    ResponseTo(request);
+    if (records_.empty()) throw NoRecord(request.substr(0, request.size() - kVerbLength));
     return records_.front();
 }
 

@@ -56,8 +56,8 @@ public:
     /// One record of that list, counted from 0; fails if there is none at that position.
     Node RecordAt(std::string_view kind, std::int32_t index) const;
 
-    /// The record that the answer to an add or a modification returns; fails if the first response holds none.
-    Node Record(std::string_view kind) const;
+    /// The record in the first response; fails unless that answers the request, such as "InvoiceAdd", and holds one.
+    Node RecordWrittenBy(std::string_view request) const;
 
 private:
     bool Answers(std::string_view kind, std::string_view verb) const;

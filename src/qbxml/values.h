@@ -14,8 +14,21 @@ namespace quillmar::qbxml {
 struct Reference {
     Text ListID = {};
     Text FullName = {};
+    std::optional<Text> nameAsRead = {};  ///< While the identifier is one from an answer: the name that went with it.
 
     bool IsEmpty() const { return ListID.empty() && FullName.empty(); }
+
+    /// Stores an identifier of the caller's own, which is sent whatever becomes of the name.
+    void SetID(TextView id) {
+        ListID = id;
+        nameAsRead.reset();
+    }
+
+    /// The identifier, unless it came from an answer and the caller has since named another record.
+    TextView IDToSend() const {
+        const bool isOutdated = nameAsRead && !FullName.empty() && FullName != *nameAsRead;
+        return isOutdated ? TextView() : ListID;
+    }
 };
 
 /// How much of an address a record exchanges; the rest is neither sent nor read.

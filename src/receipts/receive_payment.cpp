@@ -23,8 +23,9 @@ bool ReceivePayment::AddFromAggregate(const Converted<SharedText>& requests) {
 }
 
 void ReceivePayment::Reset() {
-    ResetFieldsExcept(&ReceivePayment::EditSequence, &ReceivePayment::IsAutoApply, &ReceivePayment::AppliedTo,
-                      &ReceivePayment::Credits, &ReceivePayment::Details);
+    ResetFieldsExcept(&ReceivePayment::EditSequence, &ReceivePayment::IsAutoApply,
+                      UnlessRead(&ReceivePayment::AppliedTo), UnlessRead(&ReceivePayment::Credits),
+                      UnlessRead(&ReceivePayment::Details));
     TransactionDate.clear();
     AppliedTo.ClearCount();
 }
@@ -39,7 +40,7 @@ qbxml::Request ReceivePayment::BuildAdd() {
     const qbxml::Element add = request.Body();
     add.SetIfAny("CustomerRef", Customer);
     add.SetIfAny("ARAccountRef", ARAccount);
-    add.SetIfDate("TxnDate", TransactionDate);
+    FillTransactionDate(add, TransactionDate);
     add.SetIfAny("RefNumber", RefNumber);
     add.Set("TotalAmount", TotalAmount);
     add.SetIfAny("PaymentMethodRef", PaymentMethod);
@@ -56,8 +57,8 @@ qbxml::Request ReceivePayment::BuildAdd() {
 void ReceivePayment::FillAppliedTo(qbxml::Element applied, std::int16_t index) const {
     const AppliedLine& line = AppliedTo.At(index);
     applied.SetIfAny("TxnID", line.TxnID);
-    applied.SetIfPositive("PaymentAmount", line.Amount);
-    applied.SetIfPositive("DiscountAmount", line.DiscountAmount);
+    applied.SetIfNotZero("PaymentAmount", line.Amount);
+    applied.SetIfNotZero("DiscountAmount", line.DiscountAmount);
     applied.SetIfAny("DiscountAccountRef", line.DiscountAccount);
     if (Credits.Has(index) && !Credits.At(index).TxnID.empty()) {
         applied["SetCredit"].Set("CreditTxnID", Credits.At(index).TxnID);
@@ -88,18 +89,25 @@ void ReceivePayment::ReadAppliedTo(const std::vector<qbxml::Node>& lines) {
     AppliedTo.Resize(LineCount(lines.size()));
     Details.Resize(AppliedTo.Count());
     std::int16_t index = 0;
-    for (const qbxml::Node ret : lines) {
-        AppliedLine& line = AppliedTo.At(index);
-        AppliedDetail& detail = Details.At(index++);
-        ret.Read("TxnID", line.TxnID);
-        ret.Read("TxnType", detail.TransactionType);
-        ret.ReadDateText("TxnDate", detail.TransactionDate);
-        ret.Read("RefNumber", detail.RefNumber);
-        ret.Read("BalanceRemaining", detail.BalanceRemaining);
-        ret.Read("Amount", line.Amount);
-        ret.Read("DiscountAmount", line.DiscountAmount);
-        ret.Read("DiscountAccountRef", line.DiscountAccount);
+    for (const qbxml::Node ret : lines) ReadAppliedLine(ret, index++);
+}
+
+void ReceivePayment::ReadAppliedLine(qbxml::Node ret, std::int16_t index) {
+    AppliedLine& line = AppliedTo.At(index);
+    AppliedDetail& detail = Details.At(index);
+    if (Text id; ret.Read("TxnID", id) && id != line.TxnID) {
+        // All that the slots hold belongs to another transaction.
+        line = {.TxnID = std::move(id)};
+        detail = {};
+        if (Credits.Has(index)) Credits.At(index) = {};
     }
+    ret.Read("TxnType", detail.TransactionType);
+    ret.ReadDateText("TxnDate", detail.TransactionDate);
+    ret.Read("RefNumber", detail.RefNumber);
+    ret.Read("BalanceRemaining", detail.BalanceRemaining);
+    ret.Read("Amount", line.Amount);
+    ret.Read("DiscountAmount", line.DiscountAmount);
+    ret.Read("DiscountAccountRef", line.DiscountAccount);
 }
 
 }  // namespace quillmar

@@ -11,7 +11,7 @@ struct AppliedLine {
     Text TxnID;
     double Amount = 0;
     double DiscountAmount = 0;
-    qbxml::Reference DiscountAccount;
+    qbxml::Reference DiscountAccount = {};
 };
 
 /// What is only sent of it: a credit that helps to pay it.
@@ -71,6 +71,7 @@ private:
     void FillAppliedTo(qbxml::Element applied, std::int16_t index) const;
     void ParseReceivePaymentRet(qbxml::Node ret);
     void ReadAppliedTo(const std::vector<qbxml::Node>& lines);
+    void ReadAppliedLine(qbxml::Node ret, std::int16_t index);
 };
 
 }  // namespace quillmar

@@ -201,9 +201,19 @@ TEST_F(CustomerTest, CcAndIsActiveNeedTheirVersions) {
                                                    {u"3.0", " IsActive=", true},
                                                    {u"11.0", " Cc=", false},
                                                    {u"12.0", " Cc=", true}}) {
+        customer.Cc = u"cy@x";
         customer.QBXMlversion = version;
         EXPECT_EQ(Updated().find(element) != std::string::npos, isSent) << Utf8(version);
     }
+}
+
+TEST_F(CustomerTest, ACcThatWasNotReadIsNotErased) {
+    customer.QBXMlversion = u"11.0";
+    Load(kKitchen);
+    customer.QBXMlversion = u"12.0";
+
+    EXPECT_THAT(Updated(), Not(HasSubstr(" Cc=")));
+    EXPECT_THAT(Updated(), HasSubstr(" Cc= ")) << "The answer to the first was read with its Cc.";
 }
 
 TEST_F(CustomerTest, UpdateShortensAJobDescriptionBeyond99Characters) {
@@ -236,6 +246,15 @@ TEST_F(CustomerTest, ACardFieldIsSentOnlyOnceTheCallerHasSetIt) {
     EXPECT_EQ(Added(), "CustomerAddRq{CustomerAdd{Name=Roy IsActive=true CreditCardInfo{NameOnCard=}}}");
 }
 
+TEST_F(CustomerTest, ACardNumberFromAnAnswerIsNeverSent) {
+    Load(kKitchen);
+    SetNewCard();
+    EXPECT_THAT(Added(kKitchen), HasSubstr("CreditCardNumber=4242"));
+
+    EXPECT_EQ(customer.Card.Number.value, u"xxxx1111");
+    EXPECT_THAT(Updated(), HasSubstr("CreditCardInfo{ExpirationMonth=4 "));
+}
+
 TEST_F(CustomerTest, AFailedOperationLeavesTheFieldsAsTheCallerSetThem) {
     Load(kKitchen);
     customer.Phone = u"999";
@@ -250,7 +269,7 @@ TEST_F(CustomerTest, AFailedOperationLeavesTheFieldsAsTheCallerSetThem) {
     EXPECT_THAT(Updated(), testing::AllOf(HasSubstr("ListID=80-1 EditSequence=41 "), HasSubstr(" Phone=999 ")));
 }
 
-TEST_F(CustomerTest, DeleteResetsTheObjectWhichKeepsTheJobSetAndTheStamps) {
+TEST_F(CustomerTest, DeleteResetsTheObjectWhichKeepsOnlyWhatIsNeverSent) {
     Load(kKitchen);
     customer.Ret.Recreate(2);
     WillAnswer("ListDelRs");
@@ -274,8 +293,8 @@ TEST_F(CustomerTest, DeleteResetsTheObjectWhichKeepsTheJobSetAndTheStamps) {
               "MiddleName= LastName= BillAddress{Addr1= Addr2= Addr3= City= State= PostalCode= Country=} "
               "ShipAddress{Addr1= Addr2= Addr3= City= State= PostalCode= Country=} Phone= AltPhone= Fax= Email= Cc= "
               "Contact= AltContact= CustomerTypeRef= SalesRepRef= SalesTaxCodeRef= ItemSalesTaxRef= ResaleNumber= "
-              "AccountNumber= CreditLimit=0.00 PreferredPaymentMethodRef{FullName=Visa} JobStatus=InProgress "
-              "JobStartDate=2021-01-02 JobProjectedEndDate=2021-05-06 JobEndDate=2021-07-08 JobDesc=Tiles Notes=}}");
+              "AccountNumber= CreditLimit=0.00 Notes=}}");
+    EXPECT_EQ(c.JobStatus, 0);
 }
 
 TEST_F(CustomerTest, AnotherCustomerInheritsNothingFromTheLastOne) {
@@ -300,19 +319,79 @@ TEST_F(CustomerTest, AnotherCustomerInheritsNothingFromTheLastOne) {
     }
 }
 
-TEST_F(CustomerTest, EveryOtherReadMergesWithWhatIsHeld) {
+TEST_F(CustomerTest, OnlyTheSameRecordUnchangedOrCutDownIsLoadedOverWhatIsHeld) {
+    enum Way { ByID, ByIDWithRet, ByNameWithRet, FromSearch };
+    const struct {
+        Way way;
+        TextView id;
+        std::string record;
+        bool merges;
+    } cases[] = {
+        {ByID, u"A", "ListID=A EditSequence=1", true},
+        {ByID, u"A", "ListID=A EditSequence=2", false},
+        {ByID, u"B", "ListID=B EditSequence=1", false},
+        {ByIDWithRet, u"A", "ListID=A TimeCreated=2021-03-04 EditSequence=2", true},
+        {ByIDWithRet, u"A", "Name=Ann", true},
+        {ByIDWithRet, u"B", "Name=Bob", false},
+        {ByNameWithRet, u"Ann", "ListID=A EditSequence=2", false},
+        {FromSearch, u"", "ListID=A TimeCreated=2021-03-04 EditSequence=1", true},
+        {FromSearch, u"", "ListID=A TimeCreated=2021-03-04 EditSequence=2", false},
+        {FromSearch, u"", "ListID=A TimeCreated=2021-03-04", true},
+        {FromSearch, u"", "ListID=A EditSequence=2", true},
+        {FromSearch, u"", "Name=Bob", false},
+    };
+    for (const auto& [way, id, record, merges] : cases) {
+        SCOPED_TRACE(std::to_string(way) + ": " + record);
+        Customer used;
+        LoadFromSearch(used, "CustomerQueryRs", "CustomerRet{ListID=A EditSequence=1 Fax=333}");
+        if (way == FromSearch) {
+            LoadFromSearch(used, "CustomerQueryRs", "CustomerRet{" + record + "}");
+        } else {
+            if (way != ByID) used.Ret.Recreate(1);
+            WillAnswer("CustomerQueryRs", "CustomerRet{" + record + "}");
+            ASSERT_TRUE(way == ByNameWithRet ? used.LoadByName(id) : used.Load(id));
+        }
+        EXPECT_EQ(used.Fax, merges ? u"333" : u"");
+    }
+}
+
+TEST_F(CustomerTest, RecordsWithoutAnIdentifierInheritNothingFromEachOther) {
+    LoadFromSearch(customer, "CustomerQueryRs", "CustomerRet{Name=Ann Email=ann@x}");
+    LoadFromSearch(customer, "CustomerQueryRs", "CustomerRet{Name=Bob}");
+
+    EXPECT_EQ(customer.Email, u"");
+}
+
+TEST_F(CustomerTest, ACutDownRecordDoesNotHideAChangeFromTheNextWholeOne) {
+    Load("CustomerRet{ListID=80-1 EditSequence=1 Fax=333}");
+    LoadFromSearch(customer, "CustomerQueryRs", "CustomerRet{ListID=80-1 EditSequence=2}");
+    Load("CustomerRet{ListID=80-1 EditSequence=2}");
+
+    EXPECT_EQ(customer.Fax, u"");
+}
+
+TEST_F(CustomerTest, TheFirstReadAndTheAnswerToAWriteMergeWithWhatIsHeld) {
     customer.Fax = u"333";
 
-    Load("CustomerRet{ListID=80-1 Name=Lee}");
+    Load("CustomerRet{ListID=80-1 EditSequence=41 Name=Lee}");
     EXPECT_EQ(customer.Fax, u"333") << "the first read";
-    Load("CustomerRet{ListID=80-1}");
-    EXPECT_EQ(customer.Fax, u"333") << "the same record";
-    Added("CustomerRet{ListID=80-2}");
+    Updated();
+    EXPECT_EQ(customer.Fax, u"333") << "the answer to an update";
+    Added("CustomerRet{ListID=80-2 EditSequence=1}");
     EXPECT_EQ(customer.Fax, u"333") << "the answer to an add";
-    Load("CustomerRet{ListID=80-2}");
+    Load("CustomerRet{ListID=80-2 EditSequence=1}");
     EXPECT_EQ(customer.Fax, u"333") << "the record just added";
-    Load("CustomerRet{Name=Roy}");
-    EXPECT_EQ(customer.Fax, u"333") << "a record without an identifier";
+}
+
+TEST_F(CustomerTest, ResetKeepsTheJobAndTheMethodUnlessARecordWasReadSinceTheLastOne) {
+    Load(kKitchen);
+    customer.Reset();
+    customer.JobDesc = u"Roof";
+    customer.PreferredMethod.FullName = u"Cash";
+
+    customer.Reset();
+
+    EXPECT_EQ(customer.JobDesc + customer.PreferredMethod.FullName, u"RoofCash");
 }
 
 TEST_F(CustomerTest, AReadReplacesTheCustomFieldsThatItCarries) {

@@ -200,15 +200,40 @@ TEST_F(ItemTest, QuantitiesAreRoundedToEvenAndNotReadIfTheyDoNotFit) {
     }
 }
 
-TEST_F(ItemTest, AChoiceOfPriceCarriesTheOneSetLastUnlessItIsNegative) {
+TEST_F(ItemTest, AChoiceOfPriceCarriesTheOneSetLastBeItNegative) {
     Load("ItemDiscount", "ListID=1 DiscountRate=5");
     EXPECT_THAT(Update("ItemDiscount"), HasSubstr("ItemDesc= DiscountRate=5}"));
     item.SetPricePercent(-10);
-    EXPECT_THAT(Update("ItemDiscount"), HasSubstr("ItemDesc=}"));
-    item.SetPricePercent(10);
-    EXPECT_THAT(Update("ItemDiscount"), HasSubstr("ItemDesc= DiscountRatePercent=10}"));
+    EXPECT_THAT(Update("ItemDiscount"), HasSubstr("ItemDesc= DiscountRatePercent=-10}"));
+    item.SetPrice(-5);
+    EXPECT_THAT(Update("ItemDiscount"), HasSubstr("ItemDesc= DiscountRate=-5}"));
     item.SetPrice(0);
     EXPECT_THAT(Update("ItemDiscount"), HasSubstr("ItemDesc= DiscountRate=0}"));
+}
+
+TEST_F(ItemTest, ReadingAPriceClearsThePercentageAndTheOtherWayRound) {
+    const auto cases = std::to_array<std::array<std::string, 3>>({
+        {"ItemService", "SalesOrPurchase{Price=5}", "SalesOrPurchase{PricePercent=3}"},
+        {"ItemService", "SalesAndPurchase{SalesPrice=5}", "SalesOrPurchase{PricePercent=3}"},
+        {"ItemDiscount", "DiscountRate=5", "DiscountRatePercent=3"},
+    });
+    for (const auto& [kind, amount, percentage] : cases) {
+        item.SetPricePercent(3);
+        Load(kind, "ListID=1 " + amount);
+        EXPECT_EQ(std::tie(item.Price, item.PricePercent), std::tuple(5, 0)) << amount;
+        Load(kind, "ListID=1 " + percentage);
+        EXPECT_EQ(std::tie(item.Price, item.PricePercent), std::tuple(0, 3)) << percentage;
+    }
+}
+
+TEST_F(ItemTest, AnUpdateNotesWhichRecordItRead) {
+    Load("ItemService", "ListID=1 EditSequence=7");
+    item.RefID = u"2";
+    Update("ItemService", "ListID=2 EditSequence=8 SalesOrPurchase{Desc=Second}");
+
+    Load("ItemService", "ListID=1 EditSequence=7");
+
+    EXPECT_EQ(item.Description, u"");
 }
 
 TEST_F(ItemTest, TheAnswerToAnUpdateBringsThePriceButNotTheStock) {

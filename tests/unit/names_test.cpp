@@ -77,8 +77,11 @@ TEST_F(VendorTest, UpdateAndAddSendEveryFieldAndOneHalfOfEachReference) {
     EXPECT_EQ(vendor.RefID, u"60-9");
 }
 
-TEST_F(VendorTest, ResetKeepsThe1099FlagAndOnlyAnUpdateSendsEmptyFields) {
+TEST_F(VendorTest, ResetKeepsA1099FlagThatWasNotReadAndOnlyAnUpdateSendsEmptyFields) {
     LoadAcme();
+    vendor.Reset();
+    EXPECT_FALSE(vendor.is1099);
+    vendor.is1099 = true;
     vendor.Reset();
 
     EXPECT_EQ(Updated(),

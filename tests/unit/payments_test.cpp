@@ -52,8 +52,8 @@ TEST_F(ReceivePaymentTest, AddSendsTheHeaderAndTheCountedLines) {
               "PaymentMethodRef{ListID=M-1 FullName=Cash} Memo=Thanks DepositToAccountRef{ListID=A-2 FullName=Bank} "
               "AppliedToTxnAdd{TxnID=I-1 PaymentAmount=100.00 SetCredit{CreditTxnID=K-1 AppliedAmount=5.50} "
               "DiscountAmount=2.00 DiscountAccountRef{ListID=A-3 FullName=Discounts}} "
-              "AppliedToTxnAdd{TxnID=I-2 SetCredit{CreditTxnID=K-2 AppliedAmount=0.00}} "
-              "AppliedToTxnAdd{TxnID=I-3}}}");
+              "AppliedToTxnAdd{TxnID=I-2 SetCredit{CreditTxnID=K-2 AppliedAmount=0.00} DiscountAmount=-1.00} "
+              "AppliedToTxnAdd{TxnID=I-3 PaymentAmount=-1.00}}}");
     EXPECT_EQ(payment.RefID, u"P-1");
     EXPECT_EQ(payment.AppliedTo.Count(), 2);
     EXPECT_EQ(Utf8(payment.QBEntityXML), "");
@@ -129,6 +129,21 @@ TEST_F(ReceivePaymentTest, AnotherPaymentInheritsNeitherDiscountsNorCredits) {
               "AppliedToTxnAdd{TxnID=I-9 PaymentAmount=9.00}}}");
 }
 
+TEST_F(ReceivePaymentTest, ALineThatComesBackForAnotherTransactionStartsEmpty) {
+    payment.SetAppliedToCount(2);
+    LoadFromSearch(payment, "ReceivePaymentQueryRs", kPayment);
+    payment.Credits.At(0) = {u"K-1", 5};
+    payment.Credits.At(1) = {u"K-2", 6};
+    WillAnswer("ReceivePaymentAddRs",
+               "ReceivePaymentRet{TxnID=P-2 AppliedToTxnRet{TxnID=I-9 Amount=9.00} AppliedToTxnRet{TxnID=I-2}}");
+
+    ASSERT_TRUE(payment.Add());
+
+    EXPECT_EQ(payment.Details.At(0).RefNumber, u"");
+    EXPECT_THAT(AddOutline(), HasSubstr("AppliedToTxnAdd{TxnID=I-9 PaymentAmount=9.00} "
+                                        "AppliedToTxnAdd{TxnID=I-2 PaymentAmount=30.00 SetCredit{CreditTxnID=K-2 "));
+}
+
 TEST_F(ReceivePaymentTest, TheCountSizesTheCreditsAndARecordTheDetails) {
     payment.SetAppliedToCount(5);
     payment.Credits.At(5).TxnID = u"K-5";
@@ -158,7 +173,7 @@ TEST_F(ReceivePaymentTest, APaymentWithoutLinesHasTheCountZero) {
     EXPECT_EQ(payment.AppliedTo.Count(), 0);
 }
 
-TEST_F(ReceivePaymentTest, ResetKeepsTheFlagTheEditSequenceAndTheSlots) {
+TEST_F(ReceivePaymentTest, ResetKeepsTheFlagTheEditSequenceAndSlotsThatWereNotRead) {
     EXPECT_EQ(payment.TransactionDate, u"8/9/2015 9:05:30");
     LoadFromSearch(payment, "ReceivePaymentQueryRs", kPayment);
     payment.IsAutoApply = true;
@@ -169,8 +184,11 @@ TEST_F(ReceivePaymentTest, ResetKeepsTheFlagTheEditSequenceAndTheSlots) {
     EXPECT_EQ(payment.RefID, u"");
     EXPECT_EQ(payment.EditSequence, u"17");
     EXPECT_EQ(payment.AppliedTo.Count(), 0);
-    EXPECT_EQ(payment.AppliedTo.At(0).TxnID, u"I-1");
-    EXPECT_EQ(payment.Details.At(0).RefNumber, u"501");
+    EXPECT_EQ(payment.AppliedTo.At(0).TxnID + payment.Details.At(0).RefNumber, u"");
+
+    payment.AppliedTo.At(2).TxnID = u"mine";
+    payment.Reset();
+    EXPECT_EQ(payment.AppliedTo.At(2).TxnID, u"mine");
 }
 
 TEST_F(ReceivePaymentTest, GeneratedTextIsSentAsItStandsByAnotherObject) {

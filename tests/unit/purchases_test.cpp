@@ -212,19 +212,24 @@ TEST_F(PurchaseOrderTest, AGroupLineTakesAPlaceAndStaysEmpty) {
     EXPECT_EQ(order.Items.At(1).Description, u"Planks");
 }
 
-TEST_F(PurchaseOrderTest, ResetKeepsTermsVendorAddressAndStatusAndLeavesNothingToUpdate) {
+TEST_F(PurchaseOrderTest, ResetKeepsTermsAndVendorAddressUnlessTheyWereReadAndLeavesNothingToUpdate) {
     Load();
 
     order.Reset();
 
-    EXPECT_EQ(order.Terms.FullName, u"Net30");
-    EXPECT_EQ(order.VendorAddress.City, u"v5");
-    EXPECT_TRUE(order.IsFullyReceived && order.IsManuallyClosed);
+    EXPECT_EQ(order.Terms.FullName + order.VendorAddress.City, u"");
+    EXPECT_TRUE(order.IsFullyReceived);
+    EXPECT_FALSE(order.IsManuallyClosed);
     EXPECT_EQ(order.RefID + order.EditSequence + order.Vendor.ListID + order.ShippingAddress.City, u"");
     EXPECT_EQ(order.Items.At(0).Description + order.LineIDs.At(0), u"");
     EXPECT_FALSE(order.LineIDs.Has(1));
     EXPECT_FALSE(order.Update());
     EXPECT_TRUE(Fake().sent.empty());
+
+    order.Terms.FullName = u"Net30";
+    order.VendorAddress.City = u"Reno";
+    order.Reset();
+    EXPECT_EQ(order.Terms.FullName + order.VendorAddress.City, u"Net30Reno");
 }
 
 // Checks
@@ -324,7 +329,7 @@ TEST_F(CheckTest, MoreLinesThanACountHoldsFailTheLoadAndChangeNothing) {
     EXPECT_EQ(AddOutline(), kCheckAdd);
 }
 
-TEST_F(CheckTest, ResetEmptiesTheHeaderAndACountBringsTheLinesBack) {
+TEST_F(CheckTest, ResetEmptiesTheHeaderAndACountBringsBackOnlyLinesThatWereNotRead) {
     EXPECT_EQ(check.TransactionDate, u"8/9/2015 9:05:30");
     Load();
 
@@ -334,7 +339,13 @@ TEST_F(CheckTest, ResetEmptiesTheHeaderAndACountBringsTheLinesBack) {
     EXPECT_EQ(check.RefID, u"");
     EXPECT_EQ(check.EditSequence, u"17");
     check.Expenses.Resize(1);
-    EXPECT_EQ(check.Expenses.At(0).Memo, u"March");
+    check.Items.Resize(1);
+    EXPECT_THAT(AddOutline(), EndsWith("ExpenseLineAdd{Amount=0.00} ItemLineAdd{Quantity=0 Cost=0}}}"));
+
+    check.Expenses.At(0).Memo = u"mine";
+    check.Reset();
+    check.Expenses.Resize(1);
+    EXPECT_EQ(check.Expenses.At(0).Memo, u"mine");
 }
 
 TEST_F(CheckTest, APartlyRefusedBatchFailsAndLeavesAnAnswerThatLoads) {
@@ -451,13 +462,13 @@ TEST_F(JournalEntryTest, OnlyLoadByNameAddsTheSourceToItsFailures) {
     EXPECT_EQ(Utf8(entry.LastError), "Class Object failed to load properly.");
 }
 
-TEST_F(JournalEntryTest, ResetEmptiesTheHeaderAndTheCountsButNotTheSlots) {
+TEST_F(JournalEntryTest, ResetEmptiesTheHeaderTheCountsAndSlotsThatWereRead) {
     LoadFromSearch(entry, "JournalEntryQueryRs", kEntry);
 
     entry.Reset();
 
     EXPECT_EQ(entry.RefID + entry.EditSequence, u"");
-    EXPECT_EQ(entry.Debits.At(0).Memo, u"March");
+    EXPECT_EQ(entry.Debits.At(0).Memo + entry.Credits.At(0).Memo, u"");
     EXPECT_EQ(Add(), "JournalEntryAddRq{JournalEntryAdd{RefNumber=}}");
 }
 

@@ -414,6 +414,14 @@ TEST_F(InvoiceBatchTest, SendsTheTextAsItIsAndReadsTheFirstInvoice) {
     EXPECT_EQ(Fake().sent.size(), 1U);
 }
 
+TEST_F(InvoiceBatchTest, TheFirstInvoiceInheritsNothingFromTheLastOneBuilt) {
+    Fill(sale);
+
+    ASSERT_TRUE(SendBatch(Accepted("T1") + Accepted("T2"))) << Error();
+
+    EXPECT_EQ(sale.Memo + sale.BillingAddress.City, u"");
+}
+
 TEST_F(InvoiceBatchTest, FailsWithTheFirstRefusalAndShowsWhatWasAccepted) {
     EXPECT_FALSE(SendBatch(Accepted("T1") + Refused("second") + Refused("third") + Accepted("T4")));
     EXPECT_EQ(Error(), "second");
@@ -426,13 +434,14 @@ TEST_F(InvoiceBatchTest, FailsWithTheFirstRefusalAndShowsWhatWasAccepted) {
     EXPECT_THAT(Utf8(sale.QBEntityXML), HasSubstr("<TxnID>T6<"));
 }
 
-TEST_F(InvoiceBatchTest, FailsOnARecordOfAnotherKindAndOnAnArgumentThatIsNoText) {
+TEST_F(InvoiceBatchTest, FailsOnAnotherResponseAndOnAnArgumentThatIsNoText) {
     EXPECT_FALSE(SendBatch(Response("CheckAddRs", "CheckRet{TxnID=T1}")));
+    EXPECT_FALSE(SendBatch(Response("InvoiceModRs", "InvoiceRet{TxnID=T1}")));
     EXPECT_EQ(sale.RefID, u"");
 
     EXPECT_FALSE(sale.AddFromAggregate(Converted<SharedText>::By([]() -> SharedText { throw TypeMismatch(); })));
     EXPECT_EQ(Error(), "Type mismatch");
-    EXPECT_EQ(Fake().sent.size(), 1U);
+    EXPECT_EQ(Fake().sent.size(), 2U);
 }
 
 }  // namespace

@@ -67,11 +67,16 @@
     GET_AT(String, Name, record.Name.At(index))
 
 #define REFERENCE_PROPERTIES(IdName, NameName, reference) \
-    PROPERTY(String, IdName, reference.ListID)            \
+    LET(String, IdName, record.reference.SetID(value))    \
+    GET(String, IdName, record.reference.ListID)          \
     PROPERTY(String, NameName, reference.FullName)
 
+#define ID_PROPERTY_AT(Name, lines, reference)                          \
+    LET_AT(String, Name, record.lines.At(index).reference.SetID(value)) \
+    GET_AT(String, Name, record.lines.At(index).reference.ListID)
+
 #define REFERENCE_PROPERTIES_AT(IdName, NameName, lines, reference) \
-    PROPERTY_AT(String, IdName, lines, reference.ListID)            \
+    ID_PROPERTY_AT(IdName, lines, reference)                        \
     PROPERTY_AT(String, NameName, lines, reference.FullName)
 
 /// The first three lines of an address and its place. The lines' names begin with `Line`, the others with `Prefix`.

@@ -50,7 +50,7 @@ public:
     LET_AT(String, AppliedToCreditTxnID, record.Credits.At(index).TxnID = value)
     LET_AT(Double, AppliedToCredtAppliedAmount, record.Credits.At(index).Amount = value)
     PROPERTY_AT(Double, AppliedToDiscountAmount, AppliedTo, DiscountAmount)
-    PROPERTY_AT(String, AppliedToDiscountAccountID, AppliedTo, DiscountAccount.ListID)
+    ID_PROPERTY_AT(AppliedToDiscountAccountID, AppliedTo, DiscountAccount)
     // The interface has this name as a number, and compiled callers depend on that.
     PROPERTY_AT(Double, AppliedToDiscountAccountName, AppliedTo, DiscountAccount.FullName)
 
