@@ -7,7 +7,7 @@
 
 namespace quillmar::com {
 
-/// An object with one dual interface. It keeps the DLL loaded while it lives.
+/// An object with one dual interface. It locks the module while it lives.
 template <class Interface>
 class ComObject : public Unknown<Interface> {
 public:
@@ -37,6 +37,7 @@ public:
     HRESULT STDMETHODCALLTYPE Invoke(DISPID id, REFIID /*reserved*/, LCID /*locale*/, WORD flags, DISPPARAMS* arguments,
                                      VARIANT* result, EXCEPINFO* /*raised*/, UINT* badArgument) noexcept override {
         if (!arguments) return E_INVALIDARG;
+        const auto self = KeepAlive();
         return AtBoundary([&] { return Members().Invoke(this, id, flags, *arguments, result, badArgument); });
     }
 
@@ -44,6 +45,14 @@ protected:
     ~ComObject() override { UnlockModule(); }
 
     bool Implements(REFIID iid) const override { return iid == IID_IDispatch || Unknown<Interface>::Implements(iid); }
+
+    /// A reference for a running call to hold. The host may release its own while the call waits.
+    platform::ComPtr<IUnknown> KeepAlive() noexcept {
+        this->AddRef();
+        platform::ComPtr<IUnknown> self;
+        *self.Put() = this;
+        return self;
+    }
 
 private:
     static const Dispatcher& Members() {

@@ -48,6 +48,7 @@ using namespace quillmar::com;
 STDAPI DllGetClassObject(REFCLSID clsid, REFIID iid, void** object) {
     if (!object) return E_POINTER;
     *object = nullptr;
+    PinModule();
     return AtBoundary([&] {
         HRESULT result = CLASS_E_CLASSNOTAVAILABLE;
         ForEachClass([&](const ComClass& one) {

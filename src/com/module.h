@@ -13,7 +13,11 @@ std::wstring ModulePath();
 /// Loads the type library that this very DLL carries, whatever the registry says.
 HRESULT LoadOwnTypeLibrary(ITypeLib** library);
 
-/// Counts the objects and the factory locks that keep the DLL loaded.
+/// Keeps the DLL in the process until that ends. The static run time takes a TLS index, handles and memory at each
+/// load and never gives them back, so a host that loaded the DLL for every job would run out of indexes and abort.
+void PinModule();
+
+/// Counts the objects and the factory locks for `DllCanUnloadNow`.
 void LockModule();
 void UnlockModule();
 bool IsModuleLocked();

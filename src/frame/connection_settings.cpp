@@ -8,22 +8,48 @@ namespace {
 
 constexpr std::int16_t kNewestOnlineMajor = 6;
 
+bool IsInWord(TextView text, std::size_t at) { return at < text.size() && (IsLetter(text[at]) || IsDigit(text[at])); }
+
+/// The length of the reference with which the text begins, such as "&amp;" or "&#228;"; 0 if there is none.
+std::size_t ReferenceLength(TextView text) {
+    if (!text.starts_with(u'&')) return 0;
+    std::size_t end = text.starts_with(u"&#") ? 2 : 1;
+    while (IsInWord(text, end)) ++end;
+    return text.substr(end).starts_with(u';') ? end + 1 : 0;
+}
+
+/// The length of the secret if the text begins with it, escaped or as it is; otherwise 0. Peers differ in what they
+/// escape and how, so any reference passes for any character but a plain letter or digit.
+std::size_t SpeltLength(TextView text, TextView secret) {
+    std::size_t length = 0;
+    for (std::size_t i = 0; i < secret.size(); ++i) {
+        const TextView rest = text.substr(length);
+        if (const std::size_t reference = IsInWord(secret, i) ? 0 : ReferenceLength(rest)) {
+            length += reference;
+            if (IsHighSurrogate(secret[i])) ++i;
+        } else if (rest.starts_with(secret[i])) {
+            ++length;
+        } else {
+            return text.starts_with(secret) ? secret.size() : 0;
+        }
+    }
+    return length;
+}
+
 /// Masks each occurrence of the secret. A short one is part of many a harmless word, so it counts only by itself.
 Text Masked(TextView text, TextView secret) {
     constexpr std::size_t kUnmistakableLength = 8;
-    if (secret.empty()) return Text(text);
-    const auto isInWord = [text](std::size_t at) {
-        return at < text.size() && (IsLetter(text[at]) || IsDigit(text[at]));
-    };
     Text masked;
-    std::size_t copied = 0;
-    for (std::size_t at = text.find(secret); at != TextView::npos; at = text.find(secret, std::max(at + 1, copied))) {
-        const bool standsAlone = (at == 0 || !isInWord(at - 1)) && !isInWord(at + secret.size());
-        if (!standsAlone && secret.size() < kUnmistakableLength) continue;
-        masked.append(text.substr(copied, at - copied)).append(u"***");
-        copied = at + secret.size();
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t length = SpeltLength(text.substr(at), secret);
+        const bool standsAlone = (at == 0 || !IsInWord(text, at - 1)) && !IsInWord(text, at + length);
+        if (length > 0 && (standsAlone || secret.size() >= kUnmistakableLength)) {
+            masked += u"***";
+            at += length;
+        } else {
+            masked += text[at++];
+        }
     }
-    masked.append(text.substr(copied));
     return masked;
 }
 

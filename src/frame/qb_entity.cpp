@@ -11,6 +11,11 @@ namespace {
 /// QuickBooks' code for an identifier or a name that it does not know. It comes as a mere warning.
 constexpr std::int32_t kNotFound = 500;
 
+SharedText PostRequest(const ConnectionSettings& connection, TextView request) {
+    const Text url = RequestUrl(connection);
+    return platform::Post(url, BuildRequestEnvelope(connection, request));
+}
+
 }  // namespace
 
 void QBEntity::MethodErrorHandler(ErrorText errorText) noexcept {
@@ -43,23 +48,24 @@ qbxml::ResponseSet QBEntity::SendRequest(const qbxml::Request& request, platform
 }
 
 qbxml::ResponseSet QBEntity::SendRequestText(SharedText request, platform::ConnectionType local) {
-    RequestXML = std::move(request);
-    return ConvertResponseText(IsRemote() ? PostRequest()
-                                          : platform::ProcessLocally(ApplicationName, local, RequestXML));
-}
-
-SharedText QBEntity::PostRequest() {
-    const Text url = RequestUrl(*this);
-    SharedText answer = platform::Post(url, BuildRequestEnvelope(*this, RequestXML));
-    ResponseXML = CryptKey.empty() ? answer : qbxml::WrapResponseInContainer(answer);
-    ServerErrorPrefixCheck();
-    return answer;
+    ConnectionSettings connection = *this;
+    RequestXML = request;
+    const SharedText answer = connection.IsRemote()
+                                  ? PostRequest(connection, request)
+                                  : platform::ProcessLocally(connection.ApplicationName, local, request);
+    RequestXML = std::move(request);  // Once more, so that it goes with this answer whatever was sent meanwhile.
+    answerSettings = std::move(connection);
+    if (answerSettings.IsRemote()) {
+        ResponseXML = answerSettings.CryptKey.empty() ? answer : qbxml::WrapResponseInContainer(answer);
+        ServerErrorPrefixCheck();
+    }
+    return ConvertResponseText(answer);
 }
 
 void QBEntity::ServerErrorPrefixCheck() const {
     constexpr TextView kPrefix = u"ERROR";
     if (UpperAscii(ResponseXML.View().substr(0, kPrefix.size())) == kPrefix) {
-        throw FrameError(WithoutSecrets(ResponseXML), u"QBXML");
+        throw FrameError(answerSettings.WithoutSecrets(ResponseXML), u"QBXML");
     }
 }
 
@@ -71,7 +77,7 @@ qbxml::ResponseSet QBEntity::ConvertResponseText(const SharedText& answer) const
     } catch (const qbxml::Unreadable& unreadable) {
         // Masked before it is cut, lest the cut leave the first half of a secret.
         constexpr std::size_t kQuotedLength = 200;
-        const Text masked = WithoutSecrets(Beginning(answer, 50 * kQuotedLength));
+        const Text masked = answerSettings.WithoutSecrets(Beginning(answer, 50 * kQuotedLength));
         const Text quote = masked.empty() ? Text() : Concat(" It begins: ", Beginning(masked, kQuotedLength));
         throw FrameError(Concat("The text is no qbXML answer: ", unreadable.what(), ".", quote), kRunTimeSource);
     }
@@ -84,7 +90,7 @@ void QBEntity::ResponseStatusCheck(qbxml::Node response) const {
 
 FrameError QBEntity::Refusal(const qbxml::Status& status) const {
     const Text message = status.message.empty() ? Concat("QuickBooks answered with the status ", status.code, ".")
-                                                : WithoutSecrets(status.message);
+                                                : answerSettings.WithoutSecrets(status.message);
     return FrameError(message, kOwnSource, status.code);
 }
 

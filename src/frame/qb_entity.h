@@ -30,6 +30,7 @@ protected:
         LastError = {};
         try {
             steps();
+            LastError = {};  // A call that came in during a wait may have left its own.
             return true;
         } catch (...) {
             MethodErrorHandler(errorText);
@@ -45,6 +46,9 @@ protected:
 
     /// Stores the text in `RequestXML`, sends it by the road that the settings choose, and reads the answer.
     /// On the HTTP roads `ResponseXML` receives the answer as it arrived. The status is not looked at.
+    ///
+    /// While it waits, the thread can dispatch other calls on this object. Afterwards no view of a member or of an
+    /// argument is valid, and no member need hold what it held.
     qbxml::ResponseSet SendRequestText(SharedText request,
                                        platform::ConnectionType local = platform::ConnectionType::Local);
 
@@ -57,11 +61,13 @@ protected:
     /// Fails with QuickBooks' message if the response reports an error or an unknown record. Warnings pass.
     void ResponseStatusCheck(qbxml::Node response) const;
 
+    /// The settings under which the answer at hand was asked for, and by which it is read and masked.
+    ConnectionSettings answerSettings;
+
 private:
     /// Describes the exception that is being handled in `LastError`.
     void MethodErrorHandler(ErrorText errorText) noexcept;
 
-    SharedText PostRequest();
     void ServerErrorPrefixCheck() const;
     FrameError Refusal(const qbxml::Status& status) const;
 };

@@ -12,6 +12,7 @@ void RecordEntity::SetSearchResultXML(TextView text) {
 
 const qbxml::ResponseSet& RecordEntity::SearchResult() {
     ParseQBXMLVersion();
+    answerSettings = *this;
     if (!searchResult_) searchResult_ = ConvertResponseText(searchResultXML_);
     return *searchResult_;
 }

@@ -199,7 +199,7 @@ void Customer::ParseCustomerRet(qbxml::Node ret) {
     ret.Read("AltPhone", AltPhone);
     ret.Read("Fax", Fax);
     ret.Read("Email", Email);
-    isCcUnread = Version().major < kFirstMajorWithCc;
+    isCcUnread = answerSettings.Version().major < kFirstMajorWithCc;
     if (!isCcUnread) ret.Read("Cc", Cc);
     ret.Read("Contact", ContactName);
     ret.Read("AltContact", AltContactName);

@@ -37,6 +37,7 @@ LRESULT CALLBACK BoxCatcher::OnWindowEvent(int event, WPARAM window, LPARAM deta
     const auto box = std::bit_cast<HWND>(window);
     if (HWND prompt = GetDlgItem(box, kPromptControl)) {
         newest->boxes_.push_back({TextOf(box), TextOf(prompt)});
+        if (newest->meanwhile) newest->meanwhile();
         PostMessageW(box, WM_COMMAND, IDOK, 0);
     }
     return 0;

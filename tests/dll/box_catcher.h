@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,6 +22,9 @@ public:
     BoxCatcher(const BoxCatcher&) = delete;
     BoxCatcher& operator=(const BoxCatcher&) = delete;
     ~BoxCatcher();
+
+    /// Runs while a box is up, as a host's timer would.
+    std::function<void()> meanwhile;
 
     /// The boxes shown since the last call.
     std::vector<Box> Take() { return std::exchange(boxes_, {}); }

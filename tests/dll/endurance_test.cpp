@@ -1,63 +1,15 @@
-#include <array>
-#include <bit>
-#include <functional>
 #include <future>
 #include <latch>
-#include <span>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "dll/box_catcher.h"
 #include "dll/relay.h"
+#include "dll/usage.h"
 
 namespace quillmar::test {
 namespace {
-
-/// What the process holds.
-struct Usage {
-    long heapBytes = 0;
-    long handles = 0;
-};
-
-Usage CurrentUsage() {
-    Usage usage;
-    std::array<HANDLE, 64> heaps{};
-    const DWORD heapCount = GetProcessHeaps(heaps.size(), heaps.data());
-    for (HANDLE heap : std::span(heaps).first(heapCount)) {
-        HeapLock(heap);
-        for (PROCESS_HEAP_ENTRY entry{}; HeapWalk(heap, &entry);) {
-            if (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY) usage.heapBytes += static_cast<long>(entry.cbData);
-        }
-        HeapUnlock(heap);
-    }
-    // Wine's GetProcessHandleCount always says 0. Handles are multiples of four, and low ones are given out first.
-    for (std::uintptr_t value = 4; value < 8192; value += 4) {
-        DWORD flags = 0;
-        if (GetHandleInformation(std::bit_cast<HANDLE>(value), &flags)) ++usage.handles;
-    }
-    return usage;
-}
-
-/// By how much the rounds raise the usage, once caches have had some rounds to fill.
-Usage GrowthOver(int rounds, const std::function<void()>& round) {
-    const auto repeat = [&round](int count) {
-        for (int i = 0; i < count && !testing::Test::HasFailure(); ++i) round();
-        return CurrentUsage();
-    };
-    const Usage before = repeat(100);
-    const Usage after = repeat(rounds);
-    return {after.heapBytes - before.heapBytes, after.handles - before.handles};
-}
-
-// Well below the smallest leak that could recur in each round.
-constexpr long kSpareBytes = 16'000;
-constexpr long kSpareHandles = 16;
-
-void ExpectFlat(const Usage& growth, const Usage& beyondOurReach = {}) {
-    EXPECT_LT(growth.heapBytes - beyondOurReach.heapBytes, kSpareBytes);
-    EXPECT_LT(growth.handles - beyondOurReach.handles, kSpareHandles);
-}
 
 TEST(Endurance, TheMeasureSeesALeak) {
     std::vector<platform::Bstr> texts;

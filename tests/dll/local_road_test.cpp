@@ -1,9 +1,15 @@
+#include <bit>
+#include <functional>
 #include <span>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "dll/box_catcher.h"
 #include "dll/relay.h"
+#include "dll/type_library.h"
+
+#include "quillmar.h"
 
 namespace quillmar::test {
 namespace {
@@ -32,6 +38,11 @@ public:
     std::string failsIn;    ///< The member that fails.
     std::string complaint;  ///< Its description. If it is empty, the member fails with a bare HRESULT.
 
+    /// Runs once, in the member `waitsIn`, as a host's timer would while the thread waits for QuickBooks.
+    /// An answer that it sets holds only for its own calls.
+    std::function<void()> meanwhile;
+    std::string waitsIn = "BeginSession";
+
     /// The calls since the last time, as a script would write them.
     Calls TakeCalls() { return std::exchange(calls_, {}); }
 
@@ -48,6 +59,7 @@ public:
 
     STDMETHODIMP CreateInstance(IUnknown*, REFIID iid, void** object) override {
         calls_.emplace_back("New");
+        Reach("New");
         return failsIn == "New" ? E_ACCESSDENIED : QueryInterface(iid, object);
     }
     STDMETHODIMP LockServer(BOOL) override { return S_OK; }
@@ -63,8 +75,9 @@ public:
 
     STDMETHODIMP Invoke(DISPID id, REFIID, LCID, WORD, DISPPARAMS* arguments, VARIANT* result, EXCEPINFO* raised,
                         UINT*) override {
-        const std::string& member = members_.at(static_cast<std::size_t>(id - 1));
+        const std::string member = members_.at(static_cast<std::size_t>(id - 1));
         calls_.push_back(member + "(" + Spelled(*arguments) + ")");
+        Reach(member);
         if (member == failsIn) return Fail(*raised);
         if (member == "ToXMLString") *result = Value(answer).Detach();
         if (member == "DoRequestsFromXMLString" && !answer.empty()) {
@@ -75,6 +88,13 @@ public:
     }
 
 private:
+    void Reach(const std::string& member) {
+        if (member != waitsIn || !meanwhile) return;
+        const std::string ownAnswer = answer;
+        std::exchange(meanwhile, {})();
+        answer = ownAnswer;
+    }
+
     static std::string Spelled(const DISPPARAMS& arguments) {
         std::string list;
         for (const VARIANT& argument : std::span(arguments.rgvarg, arguments.cArgs)) {
@@ -178,6 +198,103 @@ TEST_F(LocalRoad, TheRelayRoadLeavesTheSdkAlone) {
     Connect(customer, relay);
     EXPECT_TRUE(customer.Call("Load", "1"));
     EXPECT_EQ(manager.TakeCalls(), Calls());
+}
+
+TEST_F(LocalRoad, ACallDuringTheWaitChangesNeitherTheRequestNorTheResult) {
+    ASSERT_TRUE(customer.Call("Load", "1"));
+    const Calls undisturbed = manager.TakeCalls();
+    manager.waitsIn = "New";
+    manager.meanwhile = [&] {
+        customer.Let("QBConnectionString", "APPLICATIONNAME=Other");
+        manager.answer = Success("CustomerQueryRs", "");
+        EXPECT_FALSE(customer.Call("Load", "2"));
+        EXPECT_EQ(manager.TakeCalls().size(), 1 + undisturbed.size());
+    };
+
+    EXPECT_TRUE(customer.Call("Load", "1"));
+
+    EXPECT_EQ(manager.TakeCalls(), Calls(undisturbed.begin() + 1, undisturbed.end()));
+    EXPECT_EQ(customer.Get("LastError"), "");
+    EXPECT_PRED2(Holds, customer.Get("RequestXML"), "<ListID>1</ListID>");
+}
+
+TEST_F(LocalRoad, AnAnswerIsMaskedByThePasswordOfItsOwnRequest) {
+    manager.answer =
+        AnswerWith(R"(<CustomerQueryRs statusCode="3260" statusSeverity="Error" statusMessage="No open-sesame"/>)");
+    manager.meanwhile = [&] { customer.Let("QBConnectionString", "PASSWORD=another"); };
+
+    EXPECT_FALSE(customer.Call("Load", "1"));
+
+    EXPECT_EQ(customer.Get("LastError"), "No ***");
+}
+
+TEST_F(LocalRoad, AnArgumentThatChangesDuringTheWaitCountsAsItWasGiven) {
+    manager.answer = Success("CustomerQueryRs", "<CustomerRet><ListID>A</ListID><Fax>333</Fax></CustomerRet>");
+    ASSERT_TRUE(customer.Call("Load", "A"));
+    const Value id("B");
+    manager.answer = Success("CustomerQueryRs", "<CustomerRet><Name>Bob</Name></CustomerRet>");
+    manager.meanwhile = [&] { id.bstrVal[0] = L'A'; };
+
+    ASSERT_TRUE(customer.Call("Load", id));
+
+    EXPECT_EQ(customer.Get("Fax"), "");
+}
+
+TEST_F(LocalRoad, ARecordThatIsLoadedDuringAnUpdateDoesNotMixWithItsAnswer) {
+    for (const auto& [kind, id, field] :
+         {std::tuple<std::string, std::string, std::string>{"Vendor", "ListID", "Notes"},
+          {"Invoice", "TxnID", "Memo"}}) {
+        const auto answer = [&](const std::string& verb, const std::string& record, const std::string& more = "") {
+            manager.answer = Success(
+                kind + verb, Tagged(kind + "Ret", Tagged(id, record) + Tagged("EditSequence", record + verb) + more));
+        };
+        const Object object(kind);
+        answer("QueryRs", "A");
+        ASSERT_TRUE(object.Call("Load", "A"));
+        answer("ModRs", "A");
+        manager.meanwhile = [&] {
+            answer("QueryRs", "B", Tagged(field, "of B"));
+            EXPECT_TRUE(object.Call("Load", "B"));
+        };
+
+        EXPECT_TRUE(object.Call("Update"));
+
+        EXPECT_EQ(object.Get("RefID") + "|" + object.Get("EditSequence") + "|" + object.Get(field), "A|AModRs|");
+    }
+}
+
+/// Whether any object of the DLL is alive.
+bool IsAnyAlive() {
+    const FARPROC canUnload = GetProcAddress(GetModuleHandleW(DllPath().c_str()), "DllCanUnloadNow");
+    return std::bit_cast<decltype(&DllCanUnloadNow)>(canUnload)() == S_FALSE;
+}
+
+TEST(Waiting, AnObjectThatIsReleasedLivesUntilItsCallReturns) {
+    SessionManager manager;
+    manager.answer = CustomerFound("Ada");
+    BoxCatcher boxes;
+    platform::Bstr text(u" no connection string");
+    VARIANT_BOOL result = VARIANT_FALSE;
+    const std::function<HRESULT(_Customer*)> calls[] = {
+        [&](_Customer* customer) { return customer->Load(text.Put(), &result); },
+        [&](_Customer* customer) { return customer->put_QBConnectionString(text.Put()); },
+    };
+    for (const auto& call : calls) {
+        _Customer* customer = nullptr;
+        Require(Object("Customer")->QueryInterface(&customer), "Asking for the function table");
+        bool wasAlive = false;
+        manager.meanwhile = boxes.meanwhile = [&] {
+            customer->Release();
+            wasAlive = IsAnyAlive();
+        };
+
+        EXPECT_EQ(call(customer), S_OK);
+
+        EXPECT_TRUE(wasAlive);
+        EXPECT_FALSE(IsAnyAlive());
+    }
+    EXPECT_EQ(result, VARIANT_TRUE);
+    EXPECT_EQ(boxes.Take().size(), 1U);
 }
 
 TEST(LocalRoadWithoutSdk, SaysThatItIsNotInstalled) {

@@ -7,6 +7,11 @@
 
 namespace quillmar::test {
 
+/// An element with its content.
+inline std::string Tagged(const std::string& name, const std::string& content) {
+    return '<' + name + '>' + content + "</" + name + '>';
+}
+
 /// A whole answer around its responses.
 inline std::string AnswerWith(const std::string& responses) {
     return "<?xml version=\"1.0\" ?>\r\n<QBXML><QBXMLMsgsRs>" + responses + "</QBXMLMsgsRs></QBXML>";

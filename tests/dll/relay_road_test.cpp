@@ -147,6 +147,26 @@ TEST_F(HostileRelay, ABadAnswerFailsWithItsReasonAndIsNotAskedForAgain) {
     }
 }
 
+TEST_F(RelayRoad, MasksASecretThatComesBackEscaped) {
+    const std::pair<std::string, std::string> echoes[] = {
+        {"p&ssw<rd99", "p&amp;ssw&lt;rd99"},
+        {"p&ssw<rd99", "p&#38;ssw&#x3C;rd99"},
+        {"a<b>c", "a&lt;b>c"},
+        {"pä𝄞word", "p&auml;&#119070;word"},
+        {"key&", "key&amp;"},
+        {"a&amp;b", "a&amp;b"},
+    };
+    for (const auto& [secret, echo] : echoes) {
+        for (const std::string key : {" PASSWORD=", " QBOEKEY="}) {
+            const Object term("Term");
+            Connect(term, relay, key + secret);
+            relay.Serve({.body = "ERROR &lt;" + echo + "&gt;"});
+            EXPECT_FALSE(term.Call("Load", "1"));
+            EXPECT_EQ(term.Get("LastError"), "ERROR &lt;***&gt;") << key << secret;
+        }
+    }
+}
+
 TEST_F(HostileRelay, AnAnswerThatEndsAtAnyPointIsRefused) {
     for (std::size_t length = 0; length < other.size(); ++length) {
         SCOPED_TRACE(length);

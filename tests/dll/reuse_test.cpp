@@ -7,10 +7,6 @@
 namespace quillmar::test {
 namespace {
 
-std::string Tagged(const std::string& name, const std::string& content) {
-    return '<' + name + '>' + content + "</" + name + '>';
-}
-
 /// The object's request without its line breaks. The relay's answer is empty, so that nothing is read over the object.
 std::string RequestOf(const Object& object, const char* operation) {
     object.Call(operation);

@@ -135,13 +135,10 @@ TEST_F(Server, CompiledCodeCallsIndependentObjectsThroughTheFunctionTable) {
     EXPECT_EQ(count, 0);
 }
 
-TEST(Unloading, DllLeavesTheProcessAndWorksAfterComingBack) {
-    const std::wstring path = DllPath();
-    for (int round = 0; round < 3; ++round) {
-        EXPECT_FALSE(Object("Term").Call("LoadFromSearchResultXML", 0));
-        CoFreeUnusedLibrariesEx(0, 0);
-        EXPECT_EQ(GetModuleHandleW(path.c_str()), nullptr);
-    }
+TEST(Unloading, DllStaysInTheProcessOnceItHasMadeAnObject) {
+    EXPECT_FALSE(Object("Term").Call("LoadFromSearchResultXML", 0));
+    CoFreeUnusedLibrariesEx(0, 0);
+    EXPECT_NE(GetModuleHandleW(DllPath().c_str()), nullptr);
 }
 
 }  // namespace

@@ -173,6 +173,7 @@ protected:
     HRESULT Answer(Result* result, Step step) noexcept {
         if (!result) return E_POINTER;
         *result = {};
+        const auto self = this->KeepAlive();
         return AtBoundary([&] {
             *result = step(record_);
             return S_OK;
@@ -208,7 +209,8 @@ protected:
     }
 
 private:
-    void ReportFailure(Access access, const char* member, const char* type) const noexcept {
+    void ReportFailure(Access access, const char* member, const char* type) noexcept {
+        const auto self = this->KeepAlive();
         Prompt prompt(className_, access, member, type);
         Respell(prompt);
         AccessorErrorBox(prompt);
