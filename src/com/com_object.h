@@ -56,7 +56,8 @@ protected:
 
 private:
     static const Dispatcher& Members() {
-        static const Dispatcher dispatcher(__uuidof(Interface));
+        // Never destroyed: another DLL may still call an object while the process ends.
+        static const Dispatcher& dispatcher = *new Dispatcher(__uuidof(Interface));
         return dispatcher;
     }
 };

@@ -109,9 +109,11 @@ private:
         if (IsOmitted(argument)) return Omit(position, DISP_E_PARAMNOTOPTIONAL);
         const VARTYPE type = function_.parameters[position].type;
         VARIANT& value = borrowed_[position];
-        if (type == VT_VARIANT || argument.vt == type) {
+        // Converting an object runs the caller's code, which may free a text that was borrowed for another parameter.
+        const bool mayBorrow = type != VT_BSTR || function_.parameters.size() == 1;
+        if (type == VT_VARIANT || (mayBorrow && argument.vt == type)) {
             value = argument;
-        } else if (type == VT_BSTR && argument.vt == (VT_BYREF | VT_BSTR)) {
+        } else if (mayBorrow && type == VT_BSTR && argument.vt == (VT_BYREF | VT_BSTR)) {
             value.vt = VT_BSTR;
             value.bstrVal = *argument.pbstrVal;
         } else {
@@ -136,7 +138,7 @@ private:
 
     const Dispatcher::Function& function_;
     std::array<Variant, kMaxParameters> converted_;
-    std::array<VARIANT, kMaxParameters> borrowed_{};  ///< No function writes to its arguments, so none needs a copy.
+    std::array<VARIANT, kMaxParameters> borrowed_{};  ///< No function writes to its arguments.
     std::array<VARIANT, kMaxParameters + 1> passed_{};
 };
 

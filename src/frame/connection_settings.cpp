@@ -30,7 +30,7 @@ std::size_t SpeltLength(TextView text, TextView secret) {
         } else if (rest.starts_with(secret[i])) {
             ++length;
         } else {
-            return text.starts_with(secret) ? secret.size() : 0;
+            return text.starts_with(secret) ? secret.size() : 0;  // It may itself hold what looks like a reference.
         }
     }
     return length;

@@ -11,7 +11,8 @@ namespace {
 /// QuickBooks' code for an identifier or a name that it does not know. It comes as a mere warning.
 constexpr std::int32_t kNotFound = 500;
 
-SharedText PostRequest(const ConnectionSettings& connection, TextView request) {
+SharedText Transmit(const ConnectionSettings& connection, TextView request, platform::ConnectionType local) {
+    if (!connection.IsRemote()) return platform::ProcessLocally(connection.ApplicationName, local, request);
     const Text url = RequestUrl(connection);
     return platform::Post(url, BuildRequestEnvelope(connection, request));
 }
@@ -50,10 +51,15 @@ qbxml::ResponseSet QBEntity::SendRequest(const qbxml::Request& request, platform
 qbxml::ResponseSet QBEntity::SendRequestText(SharedText request, platform::ConnectionType local) {
     ConnectionSettings connection = *this;
     RequestXML = request;
-    const SharedText answer = connection.IsRemote()
-                                  ? PostRequest(connection, request)
-                                  : platform::ProcessLocally(connection.ApplicationName, local, request);
-    RequestXML = std::move(request);  // Once more, so that it goes with this answer whatever was sent meanwhile.
+    SharedText answer;
+    try {
+        answer = Transmit(connection, request, local);
+    } catch (...) {
+        RequestXML = request;
+        throw;
+    }
+    // Set once more, on either path, so that it goes with this outcome whatever was sent meanwhile.
+    RequestXML = std::move(request);
     answerSettings = std::move(connection);
     if (answerSettings.IsRemote()) {
         ResponseXML = answerSettings.CryptKey.empty() ? answer : qbxml::WrapResponseInContainer(answer);

@@ -13,8 +13,8 @@ struct RecordFields {
     Text EditSequence;
 };
 
-/// Marks a field that is both read and sent, among those that a reset keeps. Once a record has been read the field is
-/// emptied after all, or that record's data would go out with the next one. Emptied lines keep their slots.
+/// Marks a field that a reset keeps only if no record has been read since the last one, lest that record's data go out
+/// with the next. Lines are then emptied but keep their slots.
 template <class Member>
 struct UnlessRead {
     explicit UnlessRead(Member field) : member(field) {}
@@ -88,12 +88,11 @@ private:
     template <class Member>
     void CarryOver(UnlessRead<Member> kept, Fields& fresh, bool hasRead) {
         auto& field = this->*kept.member;
-        if constexpr (requires { field.EmptySlots(); }) {
+        constexpr bool kHasSlots = requires { field.EmptySlots(); };
+        if constexpr (kHasSlots) {
             if (hasRead) field.EmptySlots();
-        } else if (hasRead) {
-            return;
         }
-        fresh.*kept.member = std::move(field);
+        if (kHasSlots || !hasRead) fresh.*kept.member = std::move(field);
     }
 
     void ReadRecord(qbxml::Node ret, Over over) final { ReadWhole(reader_, ret, over); }

@@ -88,7 +88,13 @@ RecordEntity::Identity RecordEntity::IdentityOf(qbxml::Node ret) const {
 
 void RecordEntity::NoteRead(Identity read) noexcept {
     lastRead_ = std::move(read);
-    ++reads_;
+    hasReadSinceReset_ = true;
+    ++generation_;
+}
+
+bool RecordEntity::NoteReset() noexcept {
+    ++generation_;
+    return std::exchange(hasReadSinceReset_, false);
 }
 
 void RecordEntity::LoadFirst(const qbxml::Request& query, const LoadOptions& options) {
@@ -118,14 +124,14 @@ void RecordEntity::Write(const qbxml::Request& request, Keep keep) {
 }
 
 void RecordEntity::Write(const qbxml::Request& request, Keep keep, const std::function<void(qbxml::Node)>& merge) {
-    const std::uint64_t readsBefore = reads_;
+    const std::uint32_t sent = generation_;
     const qbxml::ResponseSet answer = Exchange(request.ToXML(), keep);
     const qbxml::Node ret = answer.RecordWrittenBy(request.Name());
     Identity read = IdentityOf(ret);
-    if (reads_ == readsBefore) {
+    if (generation_ == sent) {
         merge(ret);
     } else {
-        // A call that came in during the wait has read a record over the values that were sent.
+        // A call that came in during the wait has put other values in the place of those that were sent.
         ReadRecord(ret, Over::ValuesAtCreation);
     }
     NoteRead(std::move(read));

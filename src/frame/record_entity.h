@@ -63,7 +63,7 @@ protected:
     void ForgetLoad() { loaded_ = false; }
 
     /// Notes a reset, and says whether a record has been read since the one before.
-    bool NoteReset() { return std::exchange(readsAtReset_, reads_) != reads_; }
+    bool NoteReset() noexcept;
 
     /// A query for the records whose `key`, such as "FullName", has the value.
     qbxml::Request BeginQuery(std::string_view key, TextView value);
@@ -126,8 +126,8 @@ private:
     RecordKind kind_;
     bool loaded_ = false;
     std::optional<Identity> lastRead_;  ///< Outlives `Reset`, which keeps some of that record's data.
-    std::uint64_t reads_ = 0;
-    std::uint64_t readsAtReset_ = 0;
+    bool hasReadSinceReset_ = false;
+    std::uint32_t generation_ = 0;  ///< Counts the reads and the resets.
     SharedText searchResultXML_;
     std::optional<qbxml::ResponseSet> searchResult_;
 };

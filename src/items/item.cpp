@@ -145,8 +145,11 @@ void Item::FillSalesSide(qbxml::Element block) const {
 
 /// Of the choice between an amount and a percentage: the one that is not 0, or else the amount 0.
 void Item::FillPrice(qbxml::Element block, std::string_view amount, std::string_view percent) const {
-    block.Set(amount, Price);
-    block.SetIfNotZero(percent, PricePercent);
+    if (PricePercent != 0) {
+        block.Set(percent, PricePercent);
+    } else {
+        block.Set(amount, Price);
+    }
 }
 
 void Item::ReadItemRecord(qbxml::Node ret) {

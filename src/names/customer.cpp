@@ -199,8 +199,11 @@ void Customer::ParseCustomerRet(qbxml::Node ret) {
     ret.Read("AltPhone", AltPhone);
     ret.Read("Fax", Fax);
     ret.Read("Email", Email);
-    isCcUnread = answerSettings.Version().major < kFirstMajorWithCc;
-    if (!isCcUnread) ret.Read("Cc", Cc);
+    if (answerSettings.Version().major < kFirstMajorWithCc) {
+        isCcUnread = true;
+    } else if (ret.Read("Cc", Cc)) {
+        isCcUnread = false;
+    }
     ret.Read("Contact", ContactName);
     ret.Read("AltContact", AltContactName);
     ret.Read("CustomerTypeRef", CustomerType);

@@ -37,7 +37,7 @@ bool PurchaseOrder::Update() {
 
 void PurchaseOrder::Reset() {
     ResetFieldsExcept(&PurchaseOrder::IsFullyReceived, UnlessRead(&PurchaseOrder::Terms),
-                      UnlessRead(&PurchaseOrder::VendorAddress));
+                      UnlessRead(&PurchaseOrder::VendorAddress), UnlessRead(&PurchaseOrder::IsManuallyClosed));
     Items.Recreate(0);
     LineIDs.Recreate(0);
 }

@@ -160,7 +160,8 @@ Aggregates ReadGrammar(std::string_view text) {
 }  // namespace
 
 const Aggregate* FindAggregate(std::string_view name) {
-    static const Aggregates aggregates = ReadGrammar(kGrammar);
+    // Never destroyed: a request may still be built while the process ends.
+    static const Aggregates& aggregates = *new Aggregates(ReadGrammar(kGrammar));
     const auto found = aggregates.find(name.ends_with("Ref") ? "Reference" : name);
     return found == aggregates.end() ? nullptr : &found->second;
 }

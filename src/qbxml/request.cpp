@@ -154,10 +154,11 @@ void Element::Set(std::string_view name, Enumeration names, std::int32_t number)
 }
 
 void Element::SetIdOrName(std::string_view name, const Reference& reference) const {
-    if (reference.IDToSend().empty()) {
+    const TextView id = reference.IDToSend();
+    if (id.empty()) {
         (*this)[name].SetIfAny("FullName", reference.FullName);
     } else {
-        (*this)[name].Set("ListID", reference.ListID);
+        (*this)[name].Set("ListID", id);
     }
 }
 

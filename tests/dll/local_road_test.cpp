@@ -75,7 +75,7 @@ public:
 
     STDMETHODIMP Invoke(DISPID id, REFIID, LCID, WORD, DISPPARAMS* arguments, VARIANT* result, EXCEPINFO* raised,
                         UINT*) override {
-        const std::string member = members_.at(static_cast<std::size_t>(id - 1));
+        const std::string member = id == DISPID_VALUE ? "Value" : members_.at(static_cast<std::size_t>(id - 1));
         calls_.push_back(member + "(" + Spelled(*arguments) + ")");
         Reach(member);
         if (member == failsIn) return Fail(*raised);
@@ -240,27 +240,47 @@ TEST_F(LocalRoad, AnArgumentThatChangesDuringTheWaitCountsAsItWasGiven) {
     EXPECT_EQ(customer.Get("Fax"), "");
 }
 
-TEST_F(LocalRoad, ARecordThatIsLoadedDuringAnUpdateDoesNotMixWithItsAnswer) {
-    for (const auto& [kind, id, field] :
-         {std::tuple<std::string, std::string, std::string>{"Vendor", "ListID", "Notes"},
-          {"Invoice", "TxnID", "Memo"}}) {
-        const auto answer = [&](const std::string& verb, const std::string& record, const std::string& more = "") {
-            manager.answer = Success(
-                kind + verb, Tagged(kind + "Ret", Tagged(id, record) + Tagged("EditSequence", record + verb) + more));
+TEST_F(LocalRoad, WhatIsLoadedOrFilledInDuringAnUpdateDoesNotMixWithItsAnswer) {
+    const struct {
+        std::string kind, id, field;
+        bool loads;
+    } cases[] = {
+        {"Vendor", "ListID", "Notes", true}, {"Vendor", "ListID", "Notes", false}, {"Invoice", "TxnID", "Memo", true}};
+    for (const auto& [kind, id, field, loads] : cases) {
+        const auto answer = [&](const std::string& verb, const std::string& record) {
+            manager.answer =
+                Success(kind + verb, Tagged(kind + "Ret", Tagged(id, record) + Tagged("EditSequence", record + verb)));
         };
         const Object object(kind);
         answer("QueryRs", "A");
         ASSERT_TRUE(object.Call("Load", "A"));
         answer("ModRs", "A");
         manager.meanwhile = [&] {
-            answer("QueryRs", "B", Tagged(field, "of B"));
-            EXPECT_TRUE(object.Call("Load", "B"));
+            answer("QueryRs", "B");
+            loads ? object.Call("Load", "B") : object.Call("Reset");
+            object.Let(field, "of B");
         };
 
         EXPECT_TRUE(object.Call("Update"));
 
         EXPECT_EQ(object.Get("RefID") + "|" + object.Get("EditSequence") + "|" + object.Get(field), "A|AModRs|");
     }
+}
+
+TEST_F(LocalRoad, ATextCountsAsItWasGivenWhateverConvertingAnotherArgumentDoesToIt) {
+    const Object invoice("Invoice");
+    invoice.Let("ItemCount", 1);
+    const Value text("mine");
+    VARIANT index{};
+    index.vt = VT_DISPATCH;
+    index.pdispVal = &manager;
+    manager.waitsIn = "Value";
+    manager.meanwhile = [&] { text.bstrVal[0] = L'w'; };
+
+    invoice.Invoke("ItemDescription", DISPATCH_PROPERTYPUT, {index, text});
+
+    EXPECT_EQ(text.AsText(), "wine");
+    EXPECT_EQ(invoice.Get("ItemDescription", 0), "mine");
 }
 
 /// Whether any object of the DLL is alive.

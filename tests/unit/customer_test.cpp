@@ -212,8 +212,12 @@ TEST_F(CustomerTest, ACcThatWasNotReadIsNotErased) {
     Load(kKitchen);
     customer.QBXMlversion = u"12.0";
 
+    LoadFromSearch(customer, "CustomerQueryRs", "CustomerRet{ListID=80-1 Balance=5.00}");
     EXPECT_THAT(Updated(), Not(HasSubstr(" Cc=")));
-    EXPECT_THAT(Updated(), HasSubstr(" Cc= ")) << "The answer to the first was read with its Cc.";
+
+    Load("CustomerRet{ListID=80-1 EditSequence=42 Cc=bo@x}");
+    customer.Cc.clear();
+    EXPECT_THAT(Updated(), HasSubstr(" Cc= "));
 }
 
 TEST_F(CustomerTest, UpdateShortensAJobDescriptionBeyond99Characters) {
