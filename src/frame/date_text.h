@@ -16,11 +16,14 @@ inline TextView CheckedDate(TextView text) {
 
 /// Writes a transaction's date, for the classes whose property takes any text. A blank one leaves the date to
 /// QuickBooks, which takes today; so any other that is no date must fail rather than be left out.
-inline void FillTransactionDate(qbxml::Element add, TextView text) {
+/// Only the property's `initial` text then counts as blank: some users' time formats do not read back.
+inline void FillTransactionDate(qbxml::Element add, TextView text, TextView initial = {}) {
     if (qbxml::Trim(text).empty()) return;
-    const std::optional<Date> date = platform::ParseDate(text);
-    if (!date) throw qbxml::Uncarriable("TxnDate", Concat("the TransactionDate \"", text, "\" is no date"));
-    add.Set("TxnDate", *date);
+    if (const std::optional<Date> date = platform::ParseDate(text)) {
+        add.Set("TxnDate", *date);
+    } else if (text != initial) {
+        throw qbxml::Uncarriable("TxnDate", Concat("the TransactionDate \"", text, "\" is no date"));
+    }
 }
 
 inline Text TodayAsText() { return platform::FormatDate(DayOf(platform::Now())); }

@@ -13,11 +13,11 @@ struct RecordFields {
     Text EditSequence;
 };
 
-/// Marks a field that a reset keeps only if no record has been read since the last one, lest that record's data go out
+/// Marks a field that a reset keeps only if no operation has run since the last one, lest one record's data go out
 /// with the next. Lines are then emptied but keep their slots.
 template <class Member>
-struct UnlessRead {
-    explicit UnlessRead(Member field) : member(field) {}
+struct UnlessUsed {
+    explicit UnlessUsed(Member field) : member(field) {}
     Member member;
 };
 
@@ -30,12 +30,14 @@ protected:
     Record(RecordKind kind, void (Class::*reader)(qbxml::Node), FrameOptions options = {})
         : RecordEntity(kind, options), reader_(static_cast<Reader>(reader)), atCreation_(*this) {}
 
+    const Fields& AtCreation() const { return atCreation_; }
+
     /// Gives the fields their initial values, all but those named.
     template <class... Members>
     void ResetFieldsExcept(Members... kept) {
         Fields fresh;
-        [[maybe_unused]] const bool hasRead = NoteReset();
-        (CarryOver(kept, fresh, hasRead), ...);
+        [[maybe_unused]] const bool isUsed = NoteReset();
+        (CarryOver(kept, fresh, isUsed), ...);
         Held() = std::move(fresh);
     }
 
@@ -81,18 +83,18 @@ private:
     Fields& Held() { return *this; }
 
     template <class Member>
-    void CarryOver(Member kept, Fields& fresh, bool /*hasRead*/) {
+    void CarryOver(Member kept, Fields& fresh, bool /*isUsed*/) {
         fresh.*kept = std::move(this->*kept);
     }
 
     template <class Member>
-    void CarryOver(UnlessRead<Member> kept, Fields& fresh, bool hasRead) {
+    void CarryOver(UnlessUsed<Member> kept, Fields& fresh, bool isUsed) {
         auto& field = this->*kept.member;
         constexpr bool kHasSlots = requires { field.EmptySlots(); };
         if constexpr (kHasSlots) {
-            if (hasRead) field.EmptySlots();
+            if (isUsed) field.EmptySlots();
         }
-        if (kHasSlots || !hasRead) fresh.*kept.member = std::move(field);
+        if (kHasSlots || !isUsed) fresh.*kept.member = std::move(field);
     }
 
     void ReadRecord(qbxml::Node ret, Over over) final { ReadWhole(reader_, ret, over); }

@@ -88,13 +88,13 @@ RecordEntity::Identity RecordEntity::IdentityOf(qbxml::Node ret) const {
 
 void RecordEntity::NoteRead(Identity read) noexcept {
     lastRead_ = std::move(read);
-    hasReadSinceReset_ = true;
+    isUsedSinceReset_ = true;  // Once more, for a reset may have come in during the wait.
     ++generation_;
 }
 
 bool RecordEntity::NoteReset() noexcept {
     ++generation_;
-    return std::exchange(hasReadSinceReset_, false);
+    return std::exchange(isUsedSinceReset_, false);
 }
 
 void RecordEntity::LoadFirst(const qbxml::Request& query, const LoadOptions& options) {

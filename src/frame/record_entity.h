@@ -55,6 +55,13 @@ protected:
 
     const RecordKind& Kind() const { return kind_; }
 
+    /// Runs an operation's steps as the frame does. Whatever the outcome, the object then counts as used.
+    template <class Steps>
+    bool Attempt(Steps steps, ErrorText errorText = ErrorText::Description) noexcept {
+        isUsedSinceReset_ = true;
+        return QBEntity::Attempt(steps, errorText);
+    }
+
     /// The search result as it was read; fails if it cannot be.
     const qbxml::ResponseSet& SearchResult();
 
@@ -62,7 +69,7 @@ protected:
     void UpdatePrecondition() const;
     void ForgetLoad() { loaded_ = false; }
 
-    /// Notes a reset, and says whether a record has been read since the one before.
+    /// Notes a reset, and says whether an operation has run since the one before.
     bool NoteReset() noexcept;
 
     /// A query for the records whose `key`, such as "FullName", has the value.
@@ -126,7 +133,7 @@ private:
     RecordKind kind_;
     bool loaded_ = false;
     std::optional<Identity> lastRead_;  ///< Outlives `Reset`, which keeps some of that record's data.
-    bool hasReadSinceReset_ = false;
+    bool isUsedSinceReset_ = false;
     std::uint32_t generation_ = 0;  ///< Counts the reads and the resets.
     SharedText searchResultXML_;
     std::optional<qbxml::ResponseSet> searchResult_;

@@ -6,7 +6,7 @@ SalesTaxCode::SalesTaxCode()
     : ListRecord({.name = "SalesTaxCode", .loadFailure = u"SalesTaxCode Object failed to load properly."},
                  &SalesTaxCode::ParseSalesTaxCodeRet) {}
 
-void SalesTaxCode::Reset() { ResetFieldsExcept(UnlessRead(&SalesTaxCode::Taxable)); }
+void SalesTaxCode::Reset() { ResetFieldsExcept(UnlessUsed(&SalesTaxCode::Taxable)); }
 
 void SalesTaxCode::FillAdd(qbxml::Element add) const {
     add.Set("IsTaxable", Taxable);

@@ -78,9 +78,9 @@ bool Customer::UpdateCustomField(TextView name, TextView value) {
 void Customer::Reset() {
     Ret.Recreate(0);
     ResetFieldsExcept(&Customer::FullName, &Customer::SubLevel, &Customer::Card, &Customer::Created,
-                      &Customer::Modified, UnlessRead(&Customer::PreferredMethod), UnlessRead(&Customer::JobStatus),
-                      UnlessRead(&Customer::JobStartDate), UnlessRead(&Customer::JobProjectedEndDate),
-                      UnlessRead(&Customer::JobEndDate), UnlessRead(&Customer::JobDesc));
+                      &Customer::Modified, UnlessUsed(&Customer::PreferredMethod), UnlessUsed(&Customer::JobStatus),
+                      UnlessUsed(&Customer::JobStartDate), UnlessUsed(&Customer::JobProjectedEndDate),
+                      UnlessUsed(&Customer::JobEndDate), UnlessUsed(&Customer::JobDesc));
     ResetCard();
 }
 
@@ -97,7 +97,8 @@ void Customer::SetSearchResultXML(TextView text) {
 }
 
 void Customer::CountSearchResults() {
-    Attempt([&] { SearchResultCount = Narrow(SearchResult().RecordList(Kind().name).size()); });
+    // Setting a property is no operation, so the object does not count as used.
+    QBEntity::Attempt([&] { SearchResultCount = Narrow(SearchResult().RecordList(Kind().name).size()); });
 }
 
 void Customer::FillAdd(qbxml::Element add) const {

@@ -31,7 +31,7 @@ bool Vendor::Update() {
     });
 }
 
-void Vendor::Reset() { ResetFieldsExcept(UnlessRead(&Vendor::is1099)); }
+void Vendor::Reset() { ResetFieldsExcept(UnlessUsed(&Vendor::is1099)); }
 
 void Vendor::LoadBy(std::string_view key, TextView value) {
     LoadFirst(BeginQuery(key, value), {.failure = u"Vendor Object failed to load properly."});

@@ -72,7 +72,7 @@ bool Check::AddFromAggregate(const Converted<SharedText>& requests) {
 }
 
 void Check::Reset() {
-    ResetFieldsExcept(&Check::EditSequence, UnlessRead(&Check::Expenses), UnlessRead(&Check::Items));
+    ResetFieldsExcept(&Check::EditSequence, UnlessUsed(&Check::Expenses), UnlessUsed(&Check::Items));
     TransactionDate.clear();
     Expenses.ClearCount();
     Items.ClearCount();
@@ -84,7 +84,7 @@ qbxml::Request Check::BuildAdd() {
     add.SetIfAny("AccountRef", Account);
     add.SetIfAny("PayeeEntityRef", Payee);
     add.SetIfAny("RefNumber", RefNumber);
-    FillTransactionDate(add, TransactionDate);
+    FillTransactionDate(add, TransactionDate, AtCreation().TransactionDate);
     add.SetIfAny("Memo", Memo);
     add.SetIfAny("Address", Address);
     add.Set("IsToBePrinted", isToBePrinted);

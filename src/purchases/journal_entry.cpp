@@ -48,7 +48,7 @@ bool JournalEntry::LoadByName(TextView name) {
 }
 
 void JournalEntry::Reset() {
-    ResetFieldsExcept(UnlessRead(&JournalEntry::Debits), UnlessRead(&JournalEntry::Credits));
+    ResetFieldsExcept(UnlessUsed(&JournalEntry::Debits), UnlessUsed(&JournalEntry::Credits));
     Debits.ClearCount();
     Credits.ClearCount();
 }

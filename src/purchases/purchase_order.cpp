@@ -36,8 +36,8 @@ bool PurchaseOrder::Update() {
 }
 
 void PurchaseOrder::Reset() {
-    ResetFieldsExcept(&PurchaseOrder::IsFullyReceived, UnlessRead(&PurchaseOrder::Terms),
-                      UnlessRead(&PurchaseOrder::VendorAddress), UnlessRead(&PurchaseOrder::IsManuallyClosed));
+    ResetFieldsExcept(&PurchaseOrder::IsFullyReceived, UnlessUsed(&PurchaseOrder::Terms),
+                      UnlessUsed(&PurchaseOrder::VendorAddress), UnlessUsed(&PurchaseOrder::IsManuallyClosed));
     Items.Recreate(0);
     LineIDs.Recreate(0);
 }

@@ -23,9 +23,8 @@ bool ReceivePayment::AddFromAggregate(const Converted<SharedText>& requests) {
 }
 
 void ReceivePayment::Reset() {
-    ResetFieldsExcept(&ReceivePayment::EditSequence, &ReceivePayment::IsAutoApply,
-                      UnlessRead(&ReceivePayment::AppliedTo), UnlessRead(&ReceivePayment::Credits),
-                      UnlessRead(&ReceivePayment::Details));
+    ResetFieldsExcept(&ReceivePayment::EditSequence, UnlessUsed(&ReceivePayment::AppliedTo),
+                      UnlessUsed(&ReceivePayment::Credits), UnlessUsed(&ReceivePayment::Details));
     TransactionDate.clear();
     AppliedTo.ClearCount();
 }
@@ -33,6 +32,7 @@ void ReceivePayment::Reset() {
 void ReceivePayment::SetAppliedToCount(std::int16_t count) {
     AppliedTo.Recreate(count);
     Credits.Recreate(count);
+    countAsSet_ = count;
 }
 
 qbxml::Request ReceivePayment::BuildAdd() {
@@ -40,7 +40,7 @@ qbxml::Request ReceivePayment::BuildAdd() {
     const qbxml::Element add = request.Body();
     add.SetIfAny("CustomerRef", Customer);
     add.SetIfAny("ARAccountRef", ARAccount);
-    FillTransactionDate(add, TransactionDate);
+    FillTransactionDate(add, TransactionDate, AtCreation().TransactionDate);
     add.SetIfAny("RefNumber", RefNumber);
     add.Set("TotalAmount", TotalAmount);
     add.SetIfAny("PaymentMethodRef", PaymentMethod);
@@ -82,6 +82,8 @@ void ReceivePayment::ParseReceivePaymentRet(qbxml::Node ret) {
 }
 
 void ReceivePayment::ReadAppliedTo(const std::vector<qbxml::Node>& lines) {
+    // A read that starts from the values at creation empties the credits, but must leave the caller their slots.
+    if (countAsSet_) Credits.Resize(*countAsSet_);
     if (lines.empty()) {
         AppliedTo.ClearCount();
         return;

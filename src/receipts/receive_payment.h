@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "frame/date_text.h"
 #include "frame/lines.h"
 #include "frame/record.h"
@@ -39,7 +41,6 @@ struct ReceivePaymentFields : RecordFields {
     qbxml::Reference DepositToAccount;
     double UnusedPayment = 0;
     double UnusedCredits = 0;
-    bool IsAutoApply = false;
 
     // The count sizes the first two and a record the first and the last, so the three can differ in size.
     Lines<AppliedLine> AppliedTo;
@@ -51,6 +52,8 @@ struct ReceivePaymentFields : RecordFields {
 class ReceivePayment : public Record<ReceivePaymentFields> {
 public:
     ReceivePayment();
+
+    bool IsAutoApply = false;  ///< No part of the record: neither a read nor a reset changes it.
 
     bool Add();
     bool Load(TextView id);
@@ -72,6 +75,8 @@ private:
     void ParseReceivePaymentRet(qbxml::Node ret);
     void ReadAppliedTo(const std::vector<qbxml::Node>& lines);
     void ReadAppliedLine(qbxml::Node ret, std::int16_t index);
+
+    std::optional<std::int16_t> countAsSet_;  ///< The number of lines for which the caller has sized the credits.
 };
 
 }  // namespace quillmar

@@ -84,5 +84,31 @@ TEST(Reuse, ATransactionDateThatIsNoDateFailsAndABlankOneIsLeftOut) {
     }
 }
 
+/// Gives the user a time format that does not read back, for the length of a test.
+class OddTimeFormat : public testing::Test {
+    void SetUp() override {
+        ASSERT_TRUE(GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_STIMEFORMAT, usual_, std::size(usual_)));
+        ASSERT_TRUE(SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_STIMEFORMAT, L"HH 'h' mm 'min' ss 's'"));
+    }
+
+    void TearDown() override { SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_STIMEFORMAT, usual_); }
+
+    wchar_t usual_[80] = {};
+};
+
+TEST_F(OddTimeFormat, OnlyTheTransactionDateThatAnObjectStartsWithCountsAsBlank) {
+    for (const std::string kind : {"Check", "ReceivePayment"}) {
+        const LoopbackServer relay;
+        const Object object(kind);
+        Connect(object, relay);
+
+        EXPECT_FALSE(Holds(RequestOf(object, "Add"), "TxnDate"));
+        EXPECT_EQ(relay.RequestCount(), 1) << object.Get("LastError");
+
+        object.Let("TransactionDate", "8/9/2015 09 h 05 min 30 s");
+        EXPECT_EQ(object.Get("GenAddXML"), "Error");
+    }
+}
+
 }  // namespace
 }  // namespace quillmar::test

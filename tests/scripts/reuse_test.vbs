@@ -26,6 +26,24 @@ Passes check, check.Add()
 Set check = Stored("Check", check.RefID)
 Same check.ExpenseAccountName(0) & "|" & check.ExpenseMemo(0), "Sales|"
 
+Testing "After Reset, a check has nothing of one that was refused"
+Set check = Create("Check")
+check.AccountName = "Checking"
+check.ExpenseCount = 1
+check.ExpenseAccountName(0) = "Rent"
+check.ExpenseMemo(0) = "Repairs"
+check.ExpenseClassName(0) = "Nobody's"
+check.ExpenseAmount(0) = 400
+Refused check, check.Add(), "does not exist"
+check.Reset
+check.AccountName = "Checking"
+check.ExpenseCount = 1
+check.ExpenseAccountName(0) = "Sales"
+check.ExpenseAmount(0) = 30
+Passes check, check.Add()
+Set check = Stored("Check", check.RefID)
+Same check.ExpenseClassName(0) & "|" & check.ExpenseMemo(0), "|"
+
 Testing "A refused update, a reload and another update do not undo somebody's change"
 Set customer = Create("Customer")
 Passes customer, customer.LoadByName("Alder Bakery")

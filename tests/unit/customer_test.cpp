@@ -193,6 +193,11 @@ TEST_F(CustomerTest, UpdateForTheOnlineEditionLeavesOutWhatThatLacks) {
 }
 
 TEST_F(CustomerTest, CcAndIsActiveNeedTheirVersions) {
+    Customer found;
+    found.QBXMlversion = u"12.0";
+    LoadFromSearch(found, "CustomerQueryRs", kKitchen);
+    EXPECT_EQ(found.Cc, u"bo@x");
+
     customer.QBXMlversion = u"11.0";
     Load(kKitchen);
     EXPECT_EQ(customer.Cc, u"");
@@ -387,11 +392,12 @@ TEST_F(CustomerTest, TheFirstReadAndTheAnswerToAWriteMergeWithWhatIsHeld) {
     EXPECT_EQ(customer.Fax, u"333") << "the record just added";
 }
 
-TEST_F(CustomerTest, ResetKeepsTheJobAndTheMethodUnlessARecordWasReadSinceTheLastOne) {
+TEST_F(CustomerTest, ResetKeepsTheJobAndTheMethodUnlessAnOperationRanSinceTheLastOne) {
     Load(kKitchen);
     customer.Reset();
     customer.JobDesc = u"Roof";
     customer.PreferredMethod.FullName = u"Cash";
+    customer.SetSearchResultXML(AnswerOf(Response("CustomerQueryRs", kKitchen)));  // That is no operation.
 
     customer.Reset();
 

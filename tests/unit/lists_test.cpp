@@ -243,7 +243,7 @@ TEST_F(ListsTest, DateDrivenTermNeedsAVersionAndSendsOnlyPositiveNumbers) {
     EXPECT_EQ(AddRequest(term), "DateDrivenTermsAddRq{DateDrivenTermsAdd{Name=Any IsActive=true}}");
 }
 
-TEST_F(ListsTest, SalesTaxCodeStaysTaxableThroughResetUnlessThatWasRead) {
+TEST_F(ListsTest, SalesTaxCodeStaysTaxableThroughResetUnlessUsed) {
     SalesTaxCode code;
     code.Name = u"Non";
     EXPECT_EQ(AddRequest(code), "SalesTaxCodeAddRq{SalesTaxCodeAdd{Name=Non IsActive=true IsTaxable=false}}");

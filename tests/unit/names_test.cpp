@@ -77,7 +77,7 @@ TEST_F(VendorTest, UpdateAndAddSendEveryFieldAndOneHalfOfEachReference) {
     EXPECT_EQ(vendor.RefID, u"60-9");
 }
 
-TEST_F(VendorTest, ResetKeepsA1099FlagThatWasNotReadAndOnlyAnUpdateSendsEmptyFields) {
+TEST_F(VendorTest, ResetKeepsA1099FlagThatWasNotUsedAndOnlyAnUpdateSendsEmptyFields) {
     LoadAcme();
     vendor.Reset();
     EXPECT_FALSE(vendor.is1099);

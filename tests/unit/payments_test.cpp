@@ -70,6 +70,26 @@ TEST_F(ReceivePaymentTest, AutomaticApplicationTakesThePlaceOfTheLines) {
               "IsAutoApply=true}}");
 }
 
+TEST_F(ReceivePaymentTest, NoReadChangesTheFlagOrTakesTheSlotsOfTheCreditsAway) {
+    payment.IsAutoApply = true;
+    payment.SetAppliedToCount(3);
+    const auto expectFlagAndEmptySlots = [&] {
+        EXPECT_TRUE(payment.IsAutoApply);
+        EXPECT_EQ(payment.Credits.At(0).TxnID + payment.Credits.At(3).TxnID, u"");
+        EXPECT_FALSE(payment.Credits.Has(4));
+    };
+
+    payment.AppliedTo.At(0).TxnID = u"I-1";
+    payment.Credits.At(0) = payment.Credits.At(3) = {u"K-1", 5};
+    WillAnswer("ReceivePaymentAddRs", kPayment);
+    ASSERT_TRUE(payment.AddFromAggregate(payment.GenAddXML()));
+    expectFlagAndEmptySlots();
+
+    payment.Credits.At(0) = {u"K-2", 6};
+    LoadFromSearch(payment, "ReceivePaymentQueryRs", "ReceivePaymentRet{TxnID=P-2}");
+    expectFlagAndEmptySlots();
+}
+
 TEST_F(ReceivePaymentTest, AnAmountThatIsNoNumberFailsAndNothingIsSent) {
     payment.SetAppliedToCount(1);
     payment.AppliedTo.At(0).Amount = std::numeric_limits<double>::quiet_NaN();
@@ -96,6 +116,7 @@ TEST_F(ReceivePaymentTest, LoadAsksForTheLinesAndReadsTheWholeRecord) {
     EXPECT_EQ(payment.UnusedCredits, 7.5);
     EXPECT_THAT(payment.Details.At(0), testing::FieldsAre(u"Invoice", u"2/1/2021", u"501", 12.5));
     EXPECT_THAT(payment.Details.At(1), testing::FieldsAre(u"Charge", u"", u"", 0));
+    EXPECT_FALSE(payment.Credits.Has(0));
     // The remaining fields are those that an add sends.
     EXPECT_EQ(AddOutline(),
               "ReceivePaymentAddRq{ReceivePaymentAdd{CustomerRef{ListID=C-1 FullName=Ann} "
@@ -173,7 +194,7 @@ TEST_F(ReceivePaymentTest, APaymentWithoutLinesHasTheCountZero) {
     EXPECT_EQ(payment.AppliedTo.Count(), 0);
 }
 
-TEST_F(ReceivePaymentTest, ResetKeepsTheFlagTheEditSequenceAndSlotsThatWereNotRead) {
+TEST_F(ReceivePaymentTest, ResetKeepsTheFlagTheEditSequenceAndSlotsThatWereNotUsed) {
     EXPECT_EQ(payment.TransactionDate, u"8/9/2015 9:05:30");
     LoadFromSearch(payment, "ReceivePaymentQueryRs", kPayment);
     payment.IsAutoApply = true;
@@ -185,6 +206,10 @@ TEST_F(ReceivePaymentTest, ResetKeepsTheFlagTheEditSequenceAndSlotsThatWereNotRe
     EXPECT_EQ(payment.EditSequence, u"17");
     EXPECT_EQ(payment.AppliedTo.Count(), 0);
     EXPECT_EQ(payment.AppliedTo.At(0).TxnID + payment.Details.At(0).RefNumber, u"");
+
+    payment.AppliedTo.At(2).TxnID = u"used";  // The request above was an operation.
+    payment.Reset();
+    EXPECT_EQ(payment.AppliedTo.At(2).TxnID, u"");
 
     payment.AppliedTo.At(2).TxnID = u"mine";
     payment.Reset();

@@ -212,7 +212,7 @@ TEST_F(PurchaseOrderTest, AGroupLineTakesAPlaceAndStaysEmpty) {
     EXPECT_EQ(order.Items.At(1).Description, u"Planks");
 }
 
-TEST_F(PurchaseOrderTest, ResetKeepsTermsAndVendorAddressUnlessTheyWereReadAndLeavesNothingToUpdate) {
+TEST_F(PurchaseOrderTest, ResetKeepsTermsAndVendorAddressUnlessUsedAndLeavesNothingToUpdate) {
     Load();
 
     order.Reset();
@@ -226,10 +226,13 @@ TEST_F(PurchaseOrderTest, ResetKeepsTermsAndVendorAddressUnlessTheyWereReadAndLe
     EXPECT_FALSE(order.Update());
     EXPECT_TRUE(Fake().sent.empty());
 
-    order.Terms.FullName = u"Net30";
-    order.VendorAddress.City = u"Reno";
-    order.Reset();
-    EXPECT_EQ(order.Terms.FullName + order.VendorAddress.City, u"Net30Reno");
+    // The first reset follows an update that failed before it was sent, and the second no operation.
+    for (const TextView kept : {u"", u"Net30Reno"}) {
+        order.Terms.FullName = u"Net30";
+        order.VendorAddress.City = u"Reno";
+        order.Reset();
+        EXPECT_EQ(order.Terms.FullName + order.VendorAddress.City, kept);
+    }
 }
 
 // Checks
@@ -329,7 +332,7 @@ TEST_F(CheckTest, MoreLinesThanACountHoldsFailTheLoadAndChangeNothing) {
     EXPECT_EQ(AddOutline(), kCheckAdd);
 }
 
-TEST_F(CheckTest, ResetEmptiesTheHeaderAndACountBringsBackOnlyLinesThatWereNotRead) {
+TEST_F(CheckTest, ResetEmptiesTheHeaderAndACountBringsBackOnlyLinesThatWereNotUsed) {
     EXPECT_EQ(check.TransactionDate, u"8/9/2015 9:05:30");
     Load();
 
@@ -342,10 +345,13 @@ TEST_F(CheckTest, ResetEmptiesTheHeaderAndACountBringsBackOnlyLinesThatWereNotRe
     check.Items.Resize(1);
     EXPECT_THAT(AddOutline(), EndsWith("ExpenseLineAdd{Amount=0.00} ItemLineAdd{Quantity=0 Cost=0}}}"));
 
-    check.Expenses.At(0).Memo = u"mine";
-    check.Reset();
-    check.Expenses.Resize(1);
-    EXPECT_EQ(check.Expenses.At(0).Memo, u"mine");
+    // The first reset follows a request that was only built, and the second no operation.
+    for (const TextView kept : {u"", u"mine"}) {
+        check.Expenses.At(0).Memo = u"mine";
+        check.Reset();
+        check.Expenses.Resize(1);
+        EXPECT_EQ(check.Expenses.At(0).Memo, kept);
+    }
 }
 
 TEST_F(CheckTest, APartlyRefusedBatchFailsAndLeavesAnAnswerThatLoads) {

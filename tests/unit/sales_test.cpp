@@ -422,6 +422,14 @@ TEST_F(InvoiceBatchTest, TheFirstInvoiceInheritsNothingFromTheLastOneBuilt) {
     EXPECT_EQ(sale.Memo + sale.BillingAddress.City, u"");
 }
 
+TEST_F(InvoiceBatchTest, AnotherInvoiceInheritsNothingFromTheFirst) {
+    ASSERT_TRUE(SendBatch(Response("InvoiceAddRs", "InvoiceRet{TxnID=T1 Memo=first}"))) << Error();
+
+    LoadFromSearch(sale, "InvoiceQueryRs", "InvoiceRet{TxnID=T2}");
+
+    EXPECT_EQ(sale.Memo, u"");
+}
+
 TEST_F(InvoiceBatchTest, FailsWithTheFirstRefusalAndShowsWhatWasAccepted) {
     EXPECT_FALSE(SendBatch(Accepted("T1") + Refused("second") + Refused("third") + Accepted("T4")));
     EXPECT_EQ(Error(), "second");
