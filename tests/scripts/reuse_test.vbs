@@ -1,4 +1,4 @@
-Dim entry, check, customer, other, invoice, first, id
+Dim entry, check, className, customer, other, invoice, first, id
 
 Testing "A new name books the next entry to somebody else"
 Set entry = Create("TimeTracking")
@@ -9,40 +9,26 @@ entry.ResourceName = "Fern Nursery"
 Passes entry, entry.Add()
 Same Stored("TimeTracking", entry.RefID).ResourceName, "Fern Nursery"
 
-Testing "After Reset, a check has nothing of the one before"
-Set check = Create("Check")
-check.AccountName = "Checking"
-check.ExpenseCount = 1
-check.ExpenseAccountName(0) = "Rent"
-check.ExpenseMemo(0) = "March"
-check.ExpenseAmount(0) = 400
-Passes check, check.Add()
-check.Reset
-check.AccountName = "Checking"
-check.ExpenseCount = 1
-check.ExpenseAccountName(0) = "Sales"
-check.ExpenseAmount(0) = 30
-Passes check, check.Add()
-Set check = Stored("Check", check.RefID)
-Same check.ExpenseAccountName(0) & "|" & check.ExpenseMemo(0), "Sales|"
-
-Testing "After Reset, a check has nothing of one that was refused"
-Set check = Create("Check")
-check.AccountName = "Checking"
-check.ExpenseCount = 1
-check.ExpenseAccountName(0) = "Rent"
-check.ExpenseMemo(0) = "Repairs"
-check.ExpenseClassName(0) = "Nobody's"
-check.ExpenseAmount(0) = 400
-Refused check, check.Add(), "does not exist"
-check.Reset
-check.AccountName = "Checking"
-check.ExpenseCount = 1
-check.ExpenseAccountName(0) = "Sales"
-check.ExpenseAmount(0) = 30
-Passes check, check.Add()
-Set check = Stored("Check", check.RefID)
-Same check.ExpenseClassName(0) & "|" & check.ExpenseMemo(0), "|"
+' The first check is accepted, or refused for its unknown class. Either way the next has nothing of it.
+For Each className In Array("", "Nobody's")
+    Testing "After Reset, a check has nothing of the one before, whose class was """ & className & """"
+    Set check = Create("Check")
+    check.AccountName = "Checking"
+    check.ExpenseCount = 1
+    check.ExpenseAccountName(0) = "Rent"
+    check.ExpenseMemo(0) = "Repairs"
+    check.ExpenseClassName(0) = className
+    check.ExpenseAmount(0) = 400
+    If className = "" Then Passes check, check.Add() Else Refused check, check.Add(), "does not exist"
+    check.Reset
+    check.AccountName = "Checking"
+    check.ExpenseCount = 1
+    check.ExpenseAccountName(0) = "Sales"
+    check.ExpenseAmount(0) = 30
+    Passes check, check.Add()
+    Set check = Stored("Check", check.RefID)
+    Same check.ExpenseAccountName(0) & "|" & check.ExpenseClassName(0) & "|" & check.ExpenseMemo(0), "Sales||"
+Next
 
 Testing "A refused update, a reload and another update do not undo somebody's change"
 Set customer = Create("Customer")
