@@ -24,7 +24,8 @@ public:
         *info = nullptr;
         if (index != 0) return DISP_E_BADINDEX;
         return AtBoundary([&] {
-            *info = Members().TypeInfo().Detach();
+            *info = &Members().TypeInfo();
+            (*info)->AddRef();
             return S_OK;
         });
     }

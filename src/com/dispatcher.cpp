@@ -1,6 +1,7 @@
 #include "com/dispatcher.h"
 
 #include <array>
+#include <cmath>
 #include <span>
 
 #include "com/boundary.h"
@@ -45,6 +46,21 @@ const VARIANT& Dereferenced(const VARIANT& argument) {
     const VARIANT& inner = argument.vt == (VT_BYREF | VT_VARIANT) ? *argument.pvarVal : argument;
     if ((inner.vt & VT_BYREF) && !inner.byref) throw ComFailure{E_POINTER};
     return inner;
+}
+
+/// A floating-point number or a date that is NaN. Wine converts it to a whole number as if it were the largest one.
+bool IsNaN(const VARIANT& argument) {
+    const bool isByReference = (argument.vt & VT_BYREF) != 0;
+    switch (argument.vt & ~VT_BYREF) {
+        case VT_R4:
+            return std::isnan(isByReference ? *argument.pfltVal : argument.fltVal);
+        case VT_R8:
+            return std::isnan(isByReference ? *argument.pdblVal : argument.dblVal);
+        case VT_DATE:
+            return std::isnan(isByReference ? *argument.pdate : argument.date);
+        default:
+            return false;
+    }
 }
 
 bool IsOmitted(const VARIANT& argument) { return argument.vt == VT_ERROR && argument.scode == DISP_E_PARAMNOTFOUND; }
@@ -117,8 +133,7 @@ private:
             value.vt = VT_BSTR;
             value.bstrVal = *argument.pbstrVal;
         } else {
-            // In the user's locale rather than the caller's, for that is the one in which a number is read back.
-            ThrowIfFailed(VariantChangeType(&converted_[position], const_cast<VARIANT*>(&argument), 0, type));
+            ThrowIfFailed(ConvertArgument(converted_[position], argument, type));
             value = converted_[position];
         }
         Place(position);
@@ -142,16 +157,24 @@ private:
     std::array<VARIANT, kMaxParameters + 1> passed_{};
 };
 
+/// The interface's description. It holds the library that it comes from.
+ComPtr<ITypeInfo> LoadTypeInfo(REFIID iid) {
+    ComPtr<ITypeLib> library;
+    ThrowIfFailed(LoadOwnTypeLibrary(library.Put()));
+    ComPtr<ITypeInfo> info;
+    ThrowIfFailed(library->GetTypeInfoOfGuid(iid, info.Put()));
+    return info;
+}
+
 }  // namespace
 
-Dispatcher::Dispatcher(REFIID iid) : iid_(iid) {
+Dispatcher::Dispatcher(REFIID iid) : typeInfo_(LoadTypeInfo(iid)) {
     // The description of a dual interface as IDispatch refers to that of its function table under this index.
     constexpr auto kFunctionTable = static_cast<UINT>(-1);
-    const ComPtr<ITypeInfo> dispatch = TypeInfo();
     HREFTYPE reference = 0;
-    ThrowIfFailed(dispatch->GetRefTypeOfImplType(kFunctionTable, &reference));
+    ThrowIfFailed(typeInfo_->GetRefTypeOfImplType(kFunctionTable, &reference));
     ComPtr<ITypeInfo> table;
-    ThrowIfFailed(dispatch->GetRefTypeInfo(reference, table.Put()));
+    ThrowIfFailed(typeInfo_->GetRefTypeInfo(reference, table.Put()));
 
     TYPEATTR* attributes = nullptr;
     ThrowIfFailed(table->GetTypeAttr(&attributes));
@@ -170,25 +193,22 @@ Dispatcher::Dispatcher(REFIID iid) : iid_(iid) {
     }
 }
 
-ComPtr<ITypeInfo> Dispatcher::TypeInfo() const {
-    ComPtr<ITypeLib> library;
-    ThrowIfFailed(LoadOwnTypeLibrary(library.Put()));
-    ComPtr<ITypeInfo> info;
-    ThrowIfFailed(library->GetTypeInfoOfGuid(iid_, info.Put()));
-    return info;
-}
-
 HRESULT Dispatcher::GetIDsOfNames(LPOLESTR* names, UINT count, DISPID* ids) const {
     if (!names || !ids || count == 0) return E_INVALIDARG;
     for (const wchar_t* name : std::span(names, count)) {
         if (!name) return E_INVALIDARG;
     }
     const bool namesParameters = count > 1;
-    if (namesParameters) return TypeInfo()->GetIDsOfNames(names, count, ids);
+    if (namesParameters) return typeInfo_->GetIDsOfNames(names, count, ids);
 
     const auto found = ids_.find(UpperAscii(reinterpret_cast<const char16_t*>(names[0])));
     ids[0] = found == ids_.end() ? DISPID_UNKNOWN : found->second;
     return found == ids_.end() ? DISP_E_UNKNOWNNAME : S_OK;
+}
+
+HRESULT ConvertArgument(VARIANT& converted, const VARIANT& argument, VARTYPE type) {
+    if ((type == VT_I2 || type == VT_I4) && IsNaN(argument)) return DISP_E_OVERFLOW;
+    return VariantChangeType(&converted, const_cast<VARIANT*>(&argument), 0, type);
 }
 
 const Dispatcher::Function* Dispatcher::Find(DISPID id, WORD flags) const {

@@ -15,8 +15,8 @@ class Dispatcher {
 public:
     explicit Dispatcher(REFIID iid);
 
-    /// The interface's description, as IDispatch hands it out.
-    platform::ComPtr<ITypeInfo> TypeInfo() const;
+    /// The interface's description, as IDispatch hands it out. It lives as long as the process.
+    ITypeInfo& TypeInfo() const { return *typeInfo_.Get(); }
 
     HRESULT GetIDsOfNames(LPOLESTR* names, UINT count, DISPID* ids) const;
 
@@ -41,9 +41,14 @@ public:
 private:
     const Function* Find(DISPID id, WORD flags) const;
 
-    IID iid_;
+    /// Held, for loading the library at every call is slow and races where many apartments do it at once.
+    platform::ComPtr<ITypeInfo> typeInfo_;
     std::unordered_map<Text, DISPID> ids_;  ///< By name in capitals.
     std::unordered_multimap<DISPID, Function> functions_;
 };
+
+/// Converts a caller's argument to a parameter's type, in the user's locale rather than the caller's, for that is the
+/// one in which a number is read back. NaN is too large for a whole number, as infinity is.
+HRESULT ConvertArgument(VARIANT& converted, const VARIANT& argument, VARTYPE type);
 
 }  // namespace quillmar::com

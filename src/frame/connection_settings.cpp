@@ -2,6 +2,7 @@
 
 #include "base/error.h"
 #include "platform/platform.h"
+#include "qbxml/xml_reader.h"
 
 namespace quillmar {
 namespace {
@@ -18,13 +19,20 @@ std::size_t ReferenceLength(TextView text) {
     return text.substr(end).starts_with(u';') ? end + 1 : 0;
 }
 
-/// The length of the secret if the text begins with it, escaped or as it is; otherwise 0. Peers differ in what they
-/// escape and how, so any reference passes for any character but a plain letter or digit.
+/// Whether a reference, such as "amp" or "#x41", may stand for the secret's character at `at`. Peers differ in what
+/// they escape and how, so any reference passes for any character but a plain letter or digit, and a numeric one for
+/// the character that it names.
+bool MayStandFor(TextView reference, TextView secret, std::size_t at) {
+    return !IsInWord(secret, at) || qbxml::Referenced(reference) == secret[at];
+}
+
+/// The length of the secret if the text begins with it, escaped or as it is; otherwise 0.
 std::size_t SpeltLength(TextView text, TextView secret) {
     std::size_t length = 0;
     for (std::size_t i = 0; i < secret.size(); ++i) {
         const TextView rest = text.substr(length);
-        if (const std::size_t reference = IsInWord(secret, i) ? 0 : ReferenceLength(rest)) {
+        const std::size_t reference = ReferenceLength(rest);
+        if (reference > 0 && MayStandFor(rest.substr(1, reference - 2), secret, i)) {
             length += reference;
             if (IsHighSurrogate(secret[i])) ++i;
         } else if (rest.starts_with(secret[i])) {

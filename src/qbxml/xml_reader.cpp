@@ -56,25 +56,6 @@ void Expect(bool condition, const char* reason = kMalformed) {
     }
 }
 
-/// The character that a reference such as "amp" or "#x41" stands for, or 0 if it is none.
-char32_t Referenced(TextView reference) {
-    constexpr std::array<std::pair<TextView, char32_t>, 5> kEntities{
-        {{u"amp", '&'}, {u"lt", '<'}, {u"gt", '>'}, {u"quot", '"'}, {u"apos", '\''}}};
-    if (!reference.starts_with('#')) {
-        const auto* found = std::ranges::find(kEntities, reference, &std::pair<TextView, char32_t>::first);
-        return found == kEntities.end() ? 0 : found->second;
-    }
-    const bool isHex = reference.starts_with(u"#x");
-    const TextView digits = TextView(u"0123456789abcdef").substr(0, isHex ? 16 : 10);
-    char32_t code = 0;
-    for (const char16_t c : reference.substr(isHex ? 2 : 1)) {
-        const std::size_t digit = digits.find(c >= 'A' && c <= 'F' ? static_cast<char16_t>(c - 'A' + 'a') : c);
-        if (digit == TextView::npos || code > 0x10FFFF) return 0;
-        code = static_cast<char32_t>(code * digits.size() + digit);
-    }
-    return IsXmlCharacter(code) ? code : 0;
-}
-
 /// Checks a document and notes its elements, without recursion.
 ///
 /// The document's last character is known to be '>', at which every scan stops. So only the places that step over a
@@ -356,6 +337,24 @@ TextView Inside(TextView document, const Span& element) {
 }
 
 }  // namespace
+
+char32_t Referenced(TextView reference) {
+    constexpr std::array<std::pair<TextView, char32_t>, 5> kEntities{
+        {{u"amp", '&'}, {u"lt", '<'}, {u"gt", '>'}, {u"quot", '"'}, {u"apos", '\''}}};
+    if (!reference.starts_with('#')) {
+        const auto* found = std::ranges::find(kEntities, reference, &std::pair<TextView, char32_t>::first);
+        return found == kEntities.end() ? 0 : found->second;
+    }
+    const bool isHex = reference.starts_with(u"#x");
+    const TextView digits = TextView(u"0123456789abcdef").substr(0, isHex ? 16 : 10);
+    char32_t code = 0;
+    for (const char16_t c : reference.substr(isHex ? 2 : 1)) {
+        const std::size_t digit = digits.find(c >= 'A' && c <= 'F' ? static_cast<char16_t>(c - 'A' + 'a') : c);
+        if (digit == TextView::npos || code > 0x10FFFF) return 0;
+        code = static_cast<char32_t>(code * digits.size() + digit);
+    }
+    return IsXmlCharacter(code) ? code : 0;
+}
 
 std::vector<Span> ReadElements(TextView document) {
     Expect(document.size() < std::numeric_limits<std::uint32_t>::max(), "it is too long");

@@ -35,6 +35,9 @@ inline constexpr std::size_t kMaxDepth = 10'000;
 /// The elements of a well-formed document. Refuses a document type declaration and nesting beyond `kMaxDepth`.
 std::vector<Span> ReadElements(TextView document);
 
+/// The character that a reference such as "amp" or "#x41" stands for, or 0 if it is none.
+char32_t Referenced(TextView reference);
+
 // The rest is for documents that `ReadElements` accepted.
 
 /// The element's own character data, decoded. It lies in the document if it needs no decoding, else in `buffer`.

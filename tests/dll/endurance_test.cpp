@@ -1,3 +1,4 @@
+#include <array>
 #include <future>
 #include <latch>
 #include <vector>
@@ -7,6 +8,8 @@
 #include "dll/box_catcher.h"
 #include "dll/relay.h"
 #include "dll/usage.h"
+
+#include "quillmar.h"
 
 namespace quillmar::test {
 namespace {
@@ -103,18 +106,48 @@ void WorkAs(const std::string& name, std::latch& start) {
     }
 }
 
-TEST(Endurance, EightApartmentsDoNotDisturbEachOther) {
-    constexpr int kThreads = 8;
-    std::latch start(kThreads);
+/// Runs the work in this many apartments at once, each in a thread of its own.
+template <class Work>
+void InApartments(int count, Work work) {
+    std::latch start(count);
     std::vector<std::future<void>> threads;
-    for (int i = 0; i < kThreads; ++i) {
-        threads.push_back(std::async(std::launch::async, [i, &start] {
+    for (int i = 0; i < count; ++i) {
+        threads.push_back(std::async(std::launch::async, [i, &start, &work] {
             EXPECT_EQ(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED), S_OK);
-            WorkAs("Clerk" + std::to_string(i), start);
+            work(i, start);
             CoUninitialize();
         }));
     }
     for (std::future<void>& thread : threads) thread.get();
+}
+
+TEST(Endurance, EightApartmentsDoNotDisturbEachOther) {
+    InApartments(8, [](int i, std::latch& start) { WorkAs("Clerk" + std::to_string(i), start); });
+}
+
+/// Learns a member's parameters, as a host that calls them by name does: from the type information and by their names.
+void LearnMembers(std::latch& start) {
+    const Object customer("Customer");
+    std::wstring member = L"Load";
+    std::wstring parameter = L"ID";
+    std::array names = {member.data(), parameter.data()};
+    start.arrive_and_wait();
+    for (int round = 0; round < 200 && !testing::Test::HasFailure(); ++round) {
+        platform::ComPtr<ITypeInfo> info;
+        ASSERT_EQ(customer->GetTypeInfo(0, 0, info.Put()), S_OK);
+        TYPEATTR* attributes = nullptr;
+        ASSERT_EQ(info->GetTypeAttr(&attributes), S_OK);
+        EXPECT_EQ(attributes->guid, __uuidof(_Customer));
+        info->ReleaseTypeAttr(attributes);
+
+        std::array<DISPID, 2> ids{};
+        ASSERT_EQ(customer->GetIDsOfNames(IID_NULL, names.data(), names.size(), 0, ids.data()), S_OK);
+        EXPECT_EQ(ids[1], 0);
+    }
+}
+
+TEST(Endurance, ApartmentsLearnTheMembersAtOnce) {
+    InApartments(4, [](int, std::latch& start) { LearnMembers(start); });
 }
 
 }  // namespace

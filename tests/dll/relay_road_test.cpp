@@ -133,6 +133,7 @@ TEST_F(HostileRelay, ABadAnswerFailsWithItsReasonAndIsNotAskedForAgain) {
         {{.body = Success("CustomerQueryRs", CustomerRet("Eve") + Nested(200'000))}, "nested too deeply"},
         {{.body = "ERROR in " + secrets}, "ERROR in *** ***"},
         {{.body = "Unknown: " + secrets}, "Unknown: *** ***"},
+        {{.body = "Unknown: &#111;pen-sesame TGT-77-&#x61;bcdef"}, "Unknown: *** ***"},
         {{.body = AnswerWith(R"(<CustomerQueryRs statusCode="3260" statusSeverity="Error" statusMessage="Denied: )" +
                              secrets + "\"/>")},
          "Denied: *** ***"},
@@ -155,6 +156,9 @@ TEST_F(RelayRoad, MasksASecretThatComesBackEscaped) {
         {"pä𝄞word", "p&auml;&#119070;word"},
         {"key&", "key&amp;"},
         {"a&amp;b", "a&amp;b"},
+        {"Tr0ub4dor-3xyzzy", "&#84;r0ub4dor-3xyzzy"},
+        {"Tr0ub4dor-3xyzzy", "T&#x72;0ub4dor&#45;3xyz&#x7A;y"},
+        {"Tr0ub", "&#84;&#x72;&#48;&#x75;&#98;"},
     };
     for (const auto& [secret, echo] : echoes) {
         for (const std::string key : {" PASSWORD=", " QBOEKEY="}) {

@@ -338,6 +338,18 @@ TEST_F(FrameTest, MasksThePasswordWhereThePeerRepeatsIt) {
         EXPECT_EQ(LastError(), error);
     }
 
+    // A numeric reference spells the letter that it names, and only that one.
+    const std::pair<TextView, std::string_view> spellings[] = {
+        {u"ERROR &#115;w&#x6F;rdfis&#104;", "ERROR ***"},
+        {u"ERROR s&#120;ordfish", "ERROR s&#120;ordfish"},
+        {u"ERROR s&amp;ordfish", "ERROR s&amp;ordfish"},
+    };
+    record.SetConnectionString(u"HOST=h PORT=80 PASSWORD=swordfish");
+    for (const auto& [answer, error] : spellings) {
+        EXPECT_FALSE(LoadAnswered(Text(answer)));
+        EXPECT_EQ(LastError(), error);
+    }
+
     // Wherever the quotation of a long text is cut, no piece of the password is left.
     record.SetConnectionString(u"PASSWORD=swordfish");
     for (std::size_t before = 190; before < 200; ++before) {

@@ -8,7 +8,7 @@ namespace {
 platform::Variant ChangedTo(VARTYPE type, const VARIANT& argument) {
     if ((argument.vt & VT_BYREF) && !argument.byref) throw TypeMismatch();
     platform::Variant changed;
-    platform::CheckConversion(VariantChangeType(&changed, const_cast<VARIANT*>(&argument), 0, type));
+    platform::CheckConversion(ConvertArgument(changed, argument, type));
     return changed;
 }
 
