@@ -48,16 +48,20 @@ const VARIANT& Dereferenced(const VARIANT& argument) {
     return inner;
 }
 
-/// A floating-point number or a date that is NaN. Wine converts it to a whole number as if it were the largest one.
+/// A floating-point number or a date that is NaN, where the conversion looks for a value: the variant may refer to
+/// another. Wine converts NaN to a whole number as if it were the largest one.
 bool IsNaN(const VARIANT& argument) {
-    const bool isByReference = (argument.vt & VT_BYREF) != 0;
-    switch (argument.vt & ~VT_BYREF) {
+    const bool refersToVariant = argument.vt == (VT_BYREF | VT_VARIANT) && argument.pvarVal;
+    const VARIANT& value = refersToVariant ? *argument.pvarVal : argument;
+    const bool isByReference = (value.vt & VT_BYREF) != 0;
+    if (isByReference && !value.byref) return false;
+    switch (value.vt & ~VT_BYREF) {
         case VT_R4:
-            return std::isnan(isByReference ? *argument.pfltVal : argument.fltVal);
+            return std::isnan(isByReference ? *value.pfltVal : value.fltVal);
         case VT_R8:
-            return std::isnan(isByReference ? *argument.pdblVal : argument.dblVal);
+            return std::isnan(isByReference ? *value.pdblVal : value.dblVal);
         case VT_DATE:
-            return std::isnan(isByReference ? *argument.pdate : argument.date);
+            return std::isnan(isByReference ? *value.pdate : value.date);
         default:
             return false;
     }

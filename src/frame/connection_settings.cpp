@@ -21,9 +21,12 @@ std::size_t ReferenceLength(TextView text) {
 
 /// Whether a reference, such as "amp" or "#x41", may stand for the secret's character at `at`. Peers differ in what
 /// they escape and how, so any reference passes for any character but a plain letter or digit, and a numeric one for
-/// the character that it names.
+/// the character that it names. HTML also knows a hex reference with a capital X.
 bool MayStandFor(TextView reference, TextView secret, std::size_t at) {
-    return !IsInWord(secret, at) || qbxml::Referenced(reference) == secret[at];
+    if (!IsInWord(secret, at)) return true;
+    Text name(reference);
+    if (name.starts_with(u"#X")) name[1] = u'x';
+    return qbxml::Referenced(name) == secret[at];
 }
 
 /// The length of the secret if the text begins with it, escaped or as it is; otherwise 0.

@@ -81,25 +81,37 @@ TEST(LateBinding, RefusesACallThatDoesNotFitAndStoresNothing) {
     EXPECT_EQ(term.TryInvoke("DueDays", kLet, {Value("soon")}), DISP_E_TYPEMISMATCH);
     EXPECT_EQ(term.TryInvoke("DueDays", kLet, {Raw(VT_NULL)}), DISP_E_TYPEMISMATCH);
     EXPECT_EQ(term.TryInvoke("DueDays", kLet, {Value(32768)}), DISP_E_OVERFLOW);
-    double notANumber = std::numeric_limits<double>::quiet_NaN();
-    VARIANT notADate = Raw(VT_DATE);
-    notADate.date = notANumber;
-    EXPECT_EQ(term.TryInvoke("DueDays", kLet, {Value(notANumber)}), DISP_E_OVERFLOW);
-    EXPECT_EQ(term.TryInvoke("DueDays", kLet, {Raw(VT_BYREF | VT_R8, &notANumber)}), DISP_E_OVERFLOW);
-    EXPECT_EQ(term.TryInvoke("QBRemoteHostPort", kLet, {notADate}), DISP_E_OVERFLOW);
     EXPECT_EQ(term.TryInvoke("DueDays", kLet, {Omitted()}), DISP_E_PARAMNOTOPTIONAL);
     EXPECT_EQ(term.TryInvoke("DueDays", kLet, {}), DISP_E_BADPARAMCOUNT);
     EXPECT_EQ(term.TryInvoke("EditSequence", kLet, {Value("1")}), DISP_E_MEMBERNOTFOUND);
     EXPECT_EQ(term.TryInvoke("Update", DISPATCH_METHOD, {}), DISP_E_UNKNOWNNAME);
     EXPECT_EQ(term.Get("DueDays"), "30");
-    EXPECT_EQ(term.Get("QBRemoteHostPort"), "0");
+}
 
+TEST(LateBinding, RefusesNaNForAWholeNumberAndStoresNothing) {
+    double notANumber = std::numeric_limits<double>::quiet_NaN();
+    Value number(notANumber);
+    VARIANT date = Raw(VT_DATE);
+    date.date = notANumber;
+    VARIANT variable = Variable(number);
+    // As a value, behind a pointer, and as a variable that the caller passes on by reference.
+    const VARIANT spellings[] = {number, date, Raw(VT_BYREF | VT_R8, &notANumber), Variable(number),
+                                 Raw(VT_BYREF | VT_VARIANT, &variable)};
+
+    const Object term("Term");
     const Object invoice("Invoice");
-    EXPECT_EQ(invoice.TryInvoke("ItemAmount", kLet, {Value(notANumber), Value(1.0)}), DISP_E_OVERFLOW);
     const Object customer("Customer");
     customer.Let("SearchResultXML", CustomerFound("Ada"));
-    EXPECT_FALSE(customer.Call("LoadFromSearchResultXML", notANumber));
-    EXPECT_EQ(customer.Get("LastError"), "Overflow");
+    for (const VARIANT& spelling : spellings) {
+        SCOPED_TRACE(spelling.vt);
+        EXPECT_EQ(term.TryInvoke("DueDays", kLet, {spelling}), DISP_E_OVERFLOW);
+        EXPECT_EQ(term.TryInvoke("QBRemoteHostPort", kLet, {spelling}), DISP_E_OVERFLOW);
+        EXPECT_EQ(invoice.TryInvoke("ItemAmount", kLet, {spelling, Value(1.0)}), DISP_E_OVERFLOW);
+        EXPECT_EQ(customer.Invoke("LoadFromSearchResultXML", DISPATCH_METHOD, {spelling}).AsText(), "False");
+        EXPECT_EQ(customer.Get("LastError"), "Overflow");
+    }
+    EXPECT_EQ(term.Get("DueDays"), "0");
+    EXPECT_EQ(term.Get("QBRemoteHostPort"), "0");
 }
 
 TEST(LateBinding, CheckDeleteAloneDoesWithoutItsArgument) {

@@ -157,7 +157,7 @@ TEST_F(RelayRoad, MasksASecretThatComesBackEscaped) {
         {"key&", "key&amp;"},
         {"a&amp;b", "a&amp;b"},
         {"Tr0ub4dor-3xyzzy", "&#84;r0ub4dor-3xyzzy"},
-        {"Tr0ub4dor-3xyzzy", "T&#x72;0ub4dor&#45;3xyz&#x7A;y"},
+        {"Tr0ub4dor-3xyzzy", "T&#x72;0ub4dor&#45;3xyz&#X7A;y"},
         {"Tr0ub", "&#84;&#x72;&#48;&#x75;&#98;"},
     };
     for (const auto& [secret, echo] : echoes) {
