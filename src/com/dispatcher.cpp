@@ -41,9 +41,14 @@ Dispatcher::Function Describe(const FUNCDESC& description) {
 }
 
 /// The variant that holds the value, where the caller passed a variable of its own.
+const VARIANT& Referred(const VARIANT& argument) {
+    return argument.vt == (VT_BYREF | VT_VARIANT) && argument.pvarVal ? *argument.pvarVal : argument;
+}
+
+/// The same, refusing a null pointer.
 const VARIANT& Dereferenced(const VARIANT& argument) {
     if ((argument.vt & VT_BYREF) && !argument.byref) throw ComFailure{E_POINTER};
-    const VARIANT& inner = argument.vt == (VT_BYREF | VT_VARIANT) ? *argument.pvarVal : argument;
+    const VARIANT& inner = Referred(argument);
     if ((inner.vt & VT_BYREF) && !inner.byref) throw ComFailure{E_POINTER};
     return inner;
 }
@@ -51,8 +56,7 @@ const VARIANT& Dereferenced(const VARIANT& argument) {
 /// A floating-point number or a date that is NaN, where the conversion looks for a value: the variant may refer to
 /// another. Wine converts NaN to a whole number as if it were the largest one.
 bool IsNaN(const VARIANT& argument) {
-    const bool refersToVariant = argument.vt == (VT_BYREF | VT_VARIANT) && argument.pvarVal;
-    const VARIANT& value = refersToVariant ? *argument.pvarVal : argument;
+    const VARIANT& value = Referred(argument);
     const bool isByReference = (value.vt & VT_BYREF) != 0;
     if (isByReference && !value.byref) return false;
     switch (value.vt & ~VT_BYREF) {
